@@ -10,18 +10,9 @@
 #include <cstring>
 #include <memory>
 
-#include "FuzzQuietNet.h"
-#include "data/player/PlayerInfoMgr.h"
-#include "data/superstar/SuperStarCompany.h"
-#include "data/superstar/SuperStarData.h"
+#include "FuzzStarWorld.h"
 #include "dialog/superstar/SuperStarAcademyDlg.h"
 #include "net/Msg.h"
-#include "platform/clock/LocalTime.h"
-#include "platform/clock/NormalTimer.h"
-#include "platform/clock/TimeSource.h"
-#include "state/superstar/StarAgencyTimers.h"
-#include "system/InstanceMgr.h"
-#include "system/services/TimerTable.h"
 
 namespace fuzz_star_academy_target {
 
@@ -32,47 +23,25 @@ const uint16_t kIds[] = {D::kMsgStudyAck,   D::kMsgStopAck,         D::kMsgStopA
                          D::kMsgSpeedUpAck, D::kNoticeUpgradeDone, D::kNoticeStarsChanged};
 constexpr size_t kChoices = sizeof kIds / sizeof kIds[0] + 1; // the last: the academy table
 
-struct SWorld {
+struct SWorld : SStarFuzzWorld {
     SWorld()
     {
-        instance = std::make_unique<CInstanceMgr>(CreateNormalTimer(&clock), CreateLocalTime(&clock), new CFuzzCheckingNet);
-        players.AddOrUpdatePlayer(CPlayerInfo(), true, false);
-        std::strcpy(players.GetOwnInfo()->m_name, "Me");
         const char study[] = "1 100 10 5 2\n2 200 20 6 3\n3 200 30 7 4\n";
         stars.ParseDianPu(study, sizeof study - 1);
-        staragency::CreateTimerGroups(timers);
         dlg.Create();
         const char table[] = "1 500 600 2\n2 1000 3600 3\n";
         dlg.ParseAcademyInfo(table, sizeof table - 1);
     }
-    plat::clock::FakeTimeSource clock{1000};
-    std::unique_ptr<CInstanceMgr> instance;
-    CTimerTable timers{&clock};
-    CSuperStarData stars;
-    CSuperStarCompany company;
-    CPlayerInfoMgr players;
     D dlg;
 };
 
 void Refill(SWorld& w)
 {
-    if (!w.company.GetCompany()) {
-        auto record = std::make_unique<CompanyRecord>();
-        std::strcpy(record->name, "Me");
-        record->academyLevel = 1;
-        w.company.SetCompany(std::move(record));
-    }
-    if (w.stars.GetStarCount("Me") != 4) {
-        w.stars.ClearStars();
-        for (int32_t id = 0; id < 4; ++id) {
-            auto star = std::make_unique<SuperStarInfo>();
-            std::snprintf(star->name, sizeof star->name, "s%d", id);
-            star->id = id + 1;
-            star->state = id;
-            star->level = id;
-            w.stars.AddStar("Me", std::move(star));
-        }
-    }
+    EnsureOwnCompany(w.company, [](CompanyRecord& c) { c.academyLevel = 1; });
+    EnsureOwnStars(w.stars, 4, [](SuperStarInfo& star, int32_t place) {
+        star.state = place;
+        star.level = place;
+    });
 }
 
 } // namespace

@@ -10,35 +10,21 @@
 #include <cstring>
 #include <memory>
 
-#include "FuzzQuietNet.h"
+#include "FuzzStarWorld.h"
 #include "FuzzReadingDlg.h"
-#include "data/player/PlayerInfoMgr.h"
-#include "data/superstar/SuperStarCompany.h"
-#include "data/superstar/SuperStarData.h"
 #include "net/Msg.h"
-#include "platform/clock/LocalTime.h"
-#include "platform/clock/NormalTimer.h"
-#include "platform/clock/TimeSource.h"
-#include "state/superstar/StarAgencyTimers.h"
 #include "state/superstar/StateSuperStar.h"
-#include "system/InstanceMgr.h"
-#include "system/services/TimerTable.h"
 #include "ui/UIDialog.h"
 
 namespace fuzz_star_agency_state_target {
 
 namespace {
 
-using CCheckingNet = CFuzzCheckingNet;
-
 using CReadingDlg = CFuzzReadingDlg;
 
-struct SWorld {
+struct SWorld : SStarFuzzWorld {
     SWorld()
     {
-        instance = std::make_unique<CInstanceMgr>(CreateNormalTimer(&clock), CreateLocalTime(&clock), new CCheckingNet);
-        players.AddOrUpdatePlayer(CPlayerInfo(), true, false);
-        std::strcpy(players.GetOwnInfo()->m_name, "Me");
         // Friends the friend list can name.
         for (const char* name : {"a", "b"}) {
             CPlayerInfo friendRecord;
@@ -47,14 +33,7 @@ struct SWorld {
         }
         const char techs[] = "1 a 5\n2 a 10\n1 b 3\n2 b 6\n3 b 9\n";
         state.GetTechnologyTable().Parse(techs, sizeof techs - 1);
-        staragency::CreateTimerGroups(timers);
     }
-    plat::clock::FakeTimeSource clock{1000};
-    std::unique_ptr<CInstanceMgr> instance;
-    CTimerTable timers{&clock};
-    CSuperStarData stars;
-    CSuperStarCompany company;
-    CPlayerInfoMgr players;
     CStateSuperStar state;
 };
 

@@ -12,20 +12,11 @@
 #include <cstring>
 #include <memory>
 
-#include "FuzzQuietNet.h"
-#include "data/player/PlayerInfoMgr.h"
-#include "data/superstar/SuperStarCompany.h"
-#include "data/superstar/SuperStarData.h"
+#include "FuzzStarWorld.h"
 #include "dialog/superstar/SuperStarManufactureDlg.h"
 #include "dialog/superstar/SuperStarResearchRoomDlg.h"
 #include "net/Msg.h"
-#include "platform/clock/LocalTime.h"
-#include "platform/clock/NormalTimer.h"
-#include "platform/clock/TimeSource.h"
-#include "state/superstar/StarAgencyTimers.h"
 #include "state/superstar/StateSuperStar.h"
-#include "system/InstanceMgr.h"
-#include "system/services/TimerTable.h"
 
 namespace fuzz_star_research_target {
 
@@ -41,24 +32,14 @@ constexpr size_t kStudioCount = sizeof kStudioIds / sizeof kStudioIds[0];
 constexpr size_t kChoices = kResearchCount + kStudioCount + 2; // the last two: the tables
 constexpr int32_t kTechnologies = 3;
 
-struct SWorld {
+struct SWorld : SStarFuzzWorld {
     SWorld()
     {
-        instance = std::make_unique<CInstanceMgr>(CreateNormalTimer(&clock), CreateLocalTime(&clock), new CFuzzCheckingNet);
-        players.AddOrUpdatePlayer(CPlayerInfo(), true, false);
-        std::strcpy(players.GetOwnInfo()->m_name, "Me");
-        staragency::CreateTimerGroups(timers);
         const char company[] = "1 100 110 10 2 200\n2 200 120 20 3 400\n";
         state.GetCompanyTable().Parse(company, sizeof company - 1);
         research.Create();
         studio.Create();
     }
-    plat::clock::FakeTimeSource clock{1000};
-    std::unique_ptr<CInstanceMgr> instance;
-    CTimerTable timers{&clock};
-    CSuperStarData stars;
-    CSuperStarCompany company;
-    CPlayerInfoMgr players;
     CStateSuperStar state;
     R research;
     M studio{&state};
@@ -76,16 +57,7 @@ void Refill(SWorld& w)
         for (int32_t i = 0; i < kTechnologies; ++i)
             w.company.AddTechnology(std::string("5 10"), i * 2, std::string("10 20"));
     }
-    if (w.stars.GetStarCount("Me") != 3) {
-        w.stars.ClearStars();
-        for (int32_t id = 0; id < 3; ++id) {
-            auto star = std::make_unique<SuperStarInfo>();
-            std::snprintf(star->name, sizeof star->name, "s%d", id);
-            star->id = id + 1;
-            star->state = id == 2 ? kStarProducing : kStarIdle;
-            w.stars.AddStar("Me", std::move(star));
-        }
-    }
+    EnsureOwnStars(w.stars, 3, [](SuperStarInfo& star, int32_t place) { star.state = place == 2 ? kStarProducing : kStarIdle; });
 }
 
 } // namespace

@@ -10,19 +10,10 @@
 #include <cstring>
 #include <memory>
 
-#include "FuzzQuietNet.h"
-#include "data/player/PlayerInfoMgr.h"
-#include "data/superstar/SuperStarCompany.h"
-#include "data/superstar/SuperStarData.h"
+#include "FuzzStarWorld.h"
 #include "dialog/superstar/SuperStarDetectorDlg.h"
 #include "dialog/superstar/SuperStarRecordDlg.h"
 #include "net/Msg.h"
-#include "platform/clock/LocalTime.h"
-#include "platform/clock/NormalTimer.h"
-#include "platform/clock/TimeSource.h"
-#include "state/superstar/StarAgencyTimers.h"
-#include "system/InstanceMgr.h"
-#include "system/services/TimerTable.h"
 
 namespace fuzz_star_scout_target {
 
@@ -38,50 +29,28 @@ constexpr size_t kScouts = sizeof kScoutIds / sizeof kScoutIds[0];
 constexpr size_t kRecords = sizeof kRecordIds / sizeof kRecordIds[0];
 constexpr size_t kChoices = kScouts + kRecords + 1; // the last: the level table
 
-struct SWorld {
+struct SWorld : SStarFuzzWorld {
     SWorld()
     {
-        instance = std::make_unique<CInstanceMgr>(CreateNormalTimer(&clock), CreateLocalTime(&clock), new CFuzzCheckingNet);
-        players.AddOrUpdatePlayer(CPlayerInfo(), true, false);
-        std::strcpy(players.GetOwnInfo()->m_name, "Me");
         stars.SetStarLevelExp(1, 0);
         stars.SetStarLevelExp(2, 100);
-        staragency::CreateTimerGroups(timers);
         scout.Create();
         const char table[] = "1 300 600 3600,1\n3 800 1800 3000,1\n";
         scout.ParseDetectorInfo(table, sizeof table - 1);
         record.Create();
     }
-    plat::clock::FakeTimeSource clock{1000};
-    std::unique_ptr<CInstanceMgr> instance;
-    CTimerTable timers{&clock};
-    CSuperStarData stars;
-    CSuperStarCompany company;
-    CPlayerInfoMgr players;
     Scout scout;
     Record record;
 };
 
 void Refill(SWorld& w)
 {
-    if (!w.company.GetCompany()) {
-        auto record = std::make_unique<CompanyRecord>();
-        std::strcpy(record->name, "Me");
-        record->detectorLevel = 1;
-        w.company.SetCompany(std::move(record));
-    }
-    if (w.stars.GetStarCount("Me") != 2) {
-        w.stars.ClearStars();
-        for (int32_t id = 0; id < 2; ++id) {
-            auto star = std::make_unique<SuperStarInfo>();
-            std::snprintf(star->name, sizeof star->name, "s%d", id);
-            star->id = id + 1;
-            star->experience = 150;
-            for (int32_t i = 0; i < 10; ++i)
-                star->SetItem(i % 5, 1130000 + i, i % 2, i - 2);
-            w.stars.AddStar("Me", std::move(star));
-        }
-    }
+    EnsureOwnCompany(w.company, [](CompanyRecord& c) { c.detectorLevel = 1; });
+    EnsureOwnStars(w.stars, 2, [](SuperStarInfo& star, int32_t) {
+        star.experience = 150;
+        for (int32_t i = 0; i < 10; ++i)
+            star.SetItem(i % 5, 1130000 + i, i % 2, i - 2);
+    });
 }
 
 } // namespace
