@@ -19,6 +19,7 @@
 #include "data/superstar/SuperStarData.h"
 #include "dialog/DlgControls.h"
 #include "dialog/baby/CoupleDlgUi.h"
+#include "dialog/superstar/BuildingUpgrade.h"
 #include "dialog/superstar/SpeedUpPanel.h"
 #include "net/Msg.h"
 #include "state/superstar/StarAgencyTimers.h"
@@ -451,23 +452,18 @@ void CSuperStarAcademyDlg::OnUpgradeAck(CMsg* msg)
         CTimerTable* timers = Timers();
         const uint32_t lag = timers ? ReplyLag(timers->GetElapsed(kGroupUpgrade)) : 0;
         const AcademyRow* row = Row(AcademyLevel());
-        // A technology text of -100 would leave nothing to divide by: the length is then not
-        // shortened.
-        const uint32_t divisor = uint32_t(100 + Tech(3, 0));
-        if (divisor == 0)
-            Log("CSuperStarAcademyDlg::OnUpgradeAck", "technology 3 of -100: the upgrade is not shortened");
-        const uint32_t seconds = uint32_t(row ? row->seconds : 0);
-        const uint32_t length = (divisor ? seconds * 100u / divisor : seconds) - lag;
+        const uint32_t length = staragencydlg::AcceptedUpgradeSeconds(uint32_t(row ? row->seconds : 0), lag, academydlg::kSource,
+                                                                      "CSuperStarAcademyDlg::OnUpgradeAck");
         if (timers)
             timers->SetCountdown(kGroupUpgrade, length);
         ShowCtl(Ctl("Upgrade"), false);
         ShowUpgradeTimer(true);
         break;
     }
-    case 1: Tell("星币不足！"); break;
-    case 2: Tell("经纪公司等级不够！"); break;
-    case 3: Tell("升级尚未完成，请稍后"); break;
-    default: break;
+    default:
+        if (const char* refusal = staragencydlg::UpgradeRefusalText(result))
+            Tell(refusal);
+        break;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "data/superstar/SuperStarData.h"
 #include "dialog/DlgControls.h"
 #include "dialog/baby/CoupleDlgUi.h"
+#include "dialog/superstar/BuildingUpgrade.h"
 #include "dialog/superstar/SpeedUpPanel.h"
 #include "dialog/superstar/StarAgencyDlgUi.h"
 #include "net/Msg.h"
@@ -517,22 +518,17 @@ void CSuperStarDetectorDlg::OnUpgradeAck(CMsg& msg)
         CTimerTable* timers = scoutui::Timers();
         const uint32_t lag = timers ? scoutui::ReplyLag(timers->GetElapsed(kGroupUpgrade)) : 0;
         const DetectorLevelRow* row = Row(DetectorLevel());
-        CSuperStarCompany* holder = CSuperStarCompany::Get();
-        const uint32_t divisor = uint32_t(100 + (holder ? holder->GetTechNumber(3, 0) : 0));
-        const uint32_t seconds = uint32_t(row ? row->seconds : 0);
-        // A technology text of -100 would leave nothing to divide by: the length stays whole.
-        if (divisor == 0)
-            scoutui::Log("CSuperStarDetectorDlg::OnUpgradeAck", "technology 3 of -100: the upgrade is not shortened");
-        const uint32_t length = (divisor ? seconds * 100u / divisor : seconds) - lag;
+        const uint32_t length = staragencydlg::AcceptedUpgradeSeconds(uint32_t(row ? row->seconds : 0), lag,
+                                                                      scoutui::kSource, "CSuperStarDetectorDlg::OnUpgradeAck");
         if (timers)
             timers->SetCountdown(kGroupUpgrade, length);
         ShowUpgradeRunning(true);
         break;
     }
-    case 1: scoutui::Tell("星币不足！"); break;
-    case 2: scoutui::Tell("经纪公司等级不够！"); break;
-    case 3: scoutui::Tell("升级尚未完成，请稍后"); break;
-    default: break;
+    default:
+        if (const char* refusal = staragencydlg::UpgradeRefusalText(result))
+            scoutui::Tell(refusal);
+        break;
     }
 }
 

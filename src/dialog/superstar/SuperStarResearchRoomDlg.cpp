@@ -10,6 +10,7 @@
 #include "data/TableLines.h"
 #include "dialog/DlgControls.h"
 #include "dialog/baby/CoupleDlgUi.h"
+#include "dialog/superstar/BuildingUpgrade.h"
 #include "dialog/superstar/SpeedUpPanel.h"
 #include "dialog/superstar/SuperStarAcademyDlg.h"
 #include "state/lobby/LobbyUi.h"
@@ -36,12 +37,6 @@ bool RoomShort(CMsg* msg, const char* function)
         return false;
     RoomLog(function, "message " + std::to_string(msg->GetID()) + " shorter than its fields: ignored");
     return true;
-}
-
-int32_t RoomTech(size_t index, int n)
-{
-    CSuperStarCompany* holder = CSuperStarCompany::Get();
-    return holder ? holder->GetTechNumber(index, n) : 0;
 }
 
 uint32_t RoomLeft(uint32_t group)
@@ -385,24 +380,18 @@ void CSuperStarResearchRoomDlg::OnUpgradeAck(CMsg* msg)
         CTimerTable* timers = staragency::read::Timers();
         const uint32_t lag = timers ? CSuperStarAcademyDlg::ReplyLag(timers->GetElapsed(kGroupUpgrade)) : 0;
         const ResearchRoomRow* row = RoomRow(RoomLevel());
-        // A technology text of -100 would leave nothing to divide by: the length is then not
-        // shortened.
-        const uint32_t divisor = uint32_t(100 + RoomTech(3, 0));
-        if (divisor == 0)
-            RoomLog("CSuperStarResearchRoomDlg::OnUpgradeAck", "technology 3 of -100: the upgrade is not shortened");
-        const uint32_t seconds = uint32_t(row ? row->seconds : 0);
-        const uint32_t length = divisor ? seconds * 100u / divisor : seconds;
-        // A round trip longer than the whole length leaves nothing, never a wrapped countdown.
+        const uint32_t length = staragencydlg::AcceptedUpgradeSeconds(uint32_t(row ? row->seconds : 0), lag, researchdlg::kSource,
+                                                                      "CSuperStarResearchRoomDlg::OnUpgradeAck");
         if (timers)
-            timers->SetCountdown(kGroupUpgrade, length > lag ? length - lag : 0);
+            timers->SetCountdown(kGroupUpgrade, length);
         ShowCtl(RoomCtl("Upgrade"), false);
         ShowUpgradeTimer(true);
         break;
     }
-    case 1: RoomTell("星币不足！"); break;
-    case 2: RoomTell("经纪公司等级不够！"); break;
-    case 3: RoomTell("升级尚未完成，请稍后"); break;
-    default: break;
+    default:
+        if (const char* refusal = staragencydlg::UpgradeRefusalText(result))
+            RoomTell(refusal);
+        break;
     }
 }
 

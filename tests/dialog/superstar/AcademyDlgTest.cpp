@@ -342,8 +342,9 @@ TEST_F(AcademyDlgTest, AnUpgradeCountsDownLessItsLagAndASpeedUpFinishesIt)
         uint32_t lag;
         uint32_t left;
     };
-    // Level 3 takes 7200 s; the reply's lag: 2 s are not taken off, 5 s take 2 off.
-    for (const SCase& c : {SCase{2, 7200}, SCase{5, 7198}}) {
+    // Level 3 takes 7200 s; the reply's lag: 2 s are not taken off, 5 s take 2 off, and a lag
+    // longer than the whole upgrade leaves nothing rather than a countdown wrapped round.
+    for (const SCase& c : {SCase{14402, 0}, SCase{2, 7200}, SCase{5, 7198}}) {
         m_timers.RemoveDefaultCountdown(D::kGroupUpgrade);
         Company(2, 5);
         Open<D>();
