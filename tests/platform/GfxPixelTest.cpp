@@ -357,6 +357,30 @@ TEST_F(PixelFixture, StretchRectAndFrontBuffer)
     copy->Release();
 }
 
+// Stencil values set while the stencil test is off hold once it is turned on.
+TEST_F(PixelFixture, StencilValuesSetWhileTheTestIsOffHoldWhenItIsTurnedOn)
+{
+    const TLVertex quad[4] = {{9.5f, 9.5f, 0, 1, 0xFF00FF00u, 0, 0}, {19.5f, 9.5f, 0, 1, 0xFF00FF00u, 1, 0},
+                              {9.5f, 19.5f, 0, 1, 0xFF00FF00u, 0, 1}, {19.5f, 19.5f, 0, 1, 0xFF00FF00u, 1, 1}};
+    device->Clear(0, nullptr, CLEAR_TARGET | CLEAR_STENCIL, 0xFF000000u, 1.0f, 0);
+    device->SetFVF(kTL);
+    device->SetRenderState(RS_STENCILFUNC, CMP_EQUAL);
+    device->SetRenderState(RS_STENCILREF, 1);
+    device->DrawPrimitiveUP(PT_TRIANGLESTRIP, 2, quad, sizeof(TLVertex));
+    // The stencil holds 0 everywhere, so "equal to 1" passes nowhere: the same quad 20 pixels
+    // further right is not drawn.
+    device->SetRenderState(RS_STENCILENABLE, 1);
+    TLVertex right[4];
+    for (int i = 0; i < 4; ++i) {
+        right[i] = quad[i];
+        right[i].x += 20;
+    }
+    device->DrawPrimitiveUP(PT_TRIANGLESTRIP, 2, right, sizeof(TLVertex));
+    const std::vector<uint32_t> px = testsupport::ReadTarget(device);
+    EXPECT_EQ(At(px, 15, 15), 0xFF00FF00u);
+    EXPECT_EQ(At(px, 35, 15), 0xFF000000u);
+}
+
 // The front buffer is the last presented frame while the next one is drawn: after a clear of the
 // whole back buffer, after a clear of a part of it, after a draw and after a fill.
 TEST_F(PixelFixture, TheFrontBufferKeepsThePresentedFrameWhileTheNextIsDrawn)
