@@ -299,6 +299,7 @@ Result GlBackend::Open(const PresentParameters& params, Surface* backBuffer, Sur
 
 void GlBackend::Close()
 {
+    m_frontInBackBuffer = false;
     m_backBuffer = nullptr;
     m_depthBuffer = nullptr;
 }
@@ -1028,7 +1029,7 @@ void GlBackend::Clear(const DeviceState& st, uint32_t count, const Rect* rects, 
 {
     MakeCurrent();
     const Viewport& vp = st.viewport;
-    if (m_frontInBackBuffer && st.renderTarget == m_backBuffer) {
+    if (m_frontInBackBuffer && m_backBuffer && st.renderTarget == m_backBuffer) {
         const bool whole = (flags & CLEAR_TARGET) && count == 0 && vp.X == 0 && vp.Y == 0 &&
                            vp.Width >= m_backBuffer->Width() && vp.Height >= m_backBuffer->Height();
         KeepPresentedFrame(whole);
