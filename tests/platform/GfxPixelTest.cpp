@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -354,6 +355,99 @@ TEST_F(PixelFixture, StretchRectAndFrontBuffer)
     level->Release();
     back->Release();
     copy->Release();
+}
+
+// Stencil values set while the stencil test is off hold once it is turned on.
+TEST_F(PixelFixture, StencilValuesSetWhileTheTestIsOffHoldWhenItIsTurnedOn)
+{
+    const TLVertex quad[4] = {{9.5f, 9.5f, 0, 1, 0xFF00FF00u, 0, 0}, {19.5f, 9.5f, 0, 1, 0xFF00FF00u, 1, 0},
+                              {9.5f, 19.5f, 0, 1, 0xFF00FF00u, 0, 1}, {19.5f, 19.5f, 0, 1, 0xFF00FF00u, 1, 1}};
+    device->Clear(0, nullptr, CLEAR_TARGET | CLEAR_STENCIL, 0xFF000000u, 1.0f, 0);
+    device->SetFVF(kTL);
+    device->SetRenderState(RS_STENCILFUNC, CMP_EQUAL);
+    device->SetRenderState(RS_STENCILREF, 1);
+    device->DrawPrimitiveUP(PT_TRIANGLESTRIP, 2, quad, sizeof(TLVertex));
+    // The stencil holds 0 everywhere, so "equal to 1" passes nowhere: the same quad 20 pixels
+    // further right is not drawn.
+    device->SetRenderState(RS_STENCILENABLE, 1);
+    TLVertex right[4];
+    for (int i = 0; i < 4; ++i) {
+        right[i] = quad[i];
+        right[i].x += 20;
+    }
+    device->DrawPrimitiveUP(PT_TRIANGLESTRIP, 2, right, sizeof(TLVertex));
+    const std::vector<uint32_t> px = testsupport::ReadTarget(device);
+    EXPECT_EQ(At(px, 15, 15), 0xFF00FF00u);
+    EXPECT_EQ(At(px, 35, 15), 0xFF000000u);
+}
+
+// The front buffer is the last presented frame while the next one is drawn: after a clear of the
+// whole back buffer, after a clear of a part of it, after a draw and after a fill.
+TEST_F(PixelFixture, TheFrontBufferKeepsThePresentedFrameWhileTheNextIsDrawn)
+{
+    Surface* front = nullptr;
+    ASSERT_EQ(device->CreateOffscreenPlainSurface(1024, 768, FMT_A8R8G8B8, POOL_SYSTEMMEM, &front), OK);
+    auto frontAt = [&](int x, int y) {
+        EXPECT_EQ(device->GetFrontBufferData(0, front), OK);
+        LockedRect lr;
+        front->LockRect(&lr, nullptr, LOCK_READONLY);
+        const uint32_t v = static_cast<uint32_t*>(lr.pBits)[size_t(y) * 1024 + size_t(x)];
+        front->UnlockRect();
+        return v;
+    };
+    auto present = [&] {
+        device->EndScene();
+        ASSERT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), OK);
+        device->BeginScene();
+    };
+    Surface* back = nullptr;
+    device->GetBackBuffer(0, 0, 0, &back);
+    const TLVertex quad[4] = {{9.5f, 9.5f, 0, 1, 0xFF00FF00u, 0, 0}, {19.5f, 9.5f, 0, 1, 0xFF00FF00u, 1, 0},
+                              {9.5f, 19.5f, 0, 1, 0xFF00FF00u, 0, 1}, {19.5f, 19.5f, 0, 1, 0xFF00FF00u, 1, 1}};
+    struct Step {
+        const char* what;
+        std::function<void()> write;
+        uint32_t backAt15, backAt500;  // the back buffer after the write, at (15, 15) and (500, 400)
+    };
+    const Step steps[] = {
+        {"a clear of the whole back buffer",
+         [&] { device->Clear(0, nullptr, CLEAR_TARGET, 0xFF445566u, 1.0f, 0); }, 0xFF445566u, 0xFF445566u},
+        {"a clear of a part",
+         [&] {
+             const Rect r{0, 0, 100, 100};
+             device->Clear(1, &r, CLEAR_TARGET, 0xFF778899u, 1.0f, 0);
+         },
+         0xFF778899u, 0xFF112233u},
+        {"a draw",
+         [&] {
+             device->SetFVF(kTL);
+             device->DrawPrimitiveUP(PT_TRIANGLESTRIP, 2, quad, sizeof(TLVertex));
+         },
+         0xFF00FF00u, 0xFF112233u},
+        {"a fill",
+         [&] {
+             const Rect r{490, 390, 510, 410};
+             device->ColorFill(back, &r, 0xFFAABBCCu);
+         },
+         0xFF112233u, 0xFFAABBCCu},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        device->Clear(0, nullptr, CLEAR_TARGET, 0xFF112233u, 1.0f, 0);
+        present();
+        EXPECT_EQ(frontAt(15, 15), 0xFF112233u);
+        step.write();
+        EXPECT_EQ(frontAt(15, 15), 0xFF112233u);
+        EXPECT_EQ(frontAt(500, 400), 0xFF112233u);
+        const std::vector<uint32_t> px = testsupport::ReadTarget(device);
+        EXPECT_EQ(At(px, 15, 15), step.backAt15);
+        EXPECT_EQ(At(px, 500, 400), step.backAt500);
+        present();
+        EXPECT_EQ(frontAt(15, 15), step.backAt15);
+        EXPECT_EQ(frontAt(500, 400), step.backAt500);
+    }
+    back->Release();
+    front->Release();
 }
 
 // Pixels written in system memory go into a render target and come back unchanged; a part of

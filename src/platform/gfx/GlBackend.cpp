@@ -46,6 +46,7 @@ struct GlBackend::Applied {
     uint32_t rs[kRenderStateCount] = {};
     GLuint program = 0;
     uint32_t clipPlanes = 0xFFFFFFFFu;
+    uint32_t fvf = 0xFFFFFFFFu;
 };
 
 namespace {
@@ -212,7 +213,6 @@ GlBackend::~GlBackend()
         DeleteForgotten();
         for (auto& [key, prog] : m_programs) glDeleteProgram(prog->program);
         for (auto& [key, fbo] : m_fbos) glDeleteFramebuffers(1, &fbo);
-        if (m_frontFbo) glDeleteFramebuffers(1, &m_frontFbo);
         if (m_frontTexture) glDeleteTextures(1, &m_frontTexture);
         SDL_GL_MakeCurrent(m_window, nullptr);
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));
@@ -280,7 +280,15 @@ void GlBackend::ForgetState()
     m_applied->viewport.X = 0xFFFFFFFFu;
     m_applied->program = 0;
     m_applied->clipPlanes = 0xFFFFFFFFu;
+    m_applied->fvf = 0xFFFFFFFFu;
     m_enabledArrays = 0xFFFFFFFFu;
+    m_activeUnit = kUnknown;
+    for (uint32_t& t : m_boundTextures) t = kUnknown;
+    m_arrayBuffer = m_elementBuffer = kUnknown;
+    m_targetFbo = 0;
+    m_program = nullptr;
+    m_keyFvf = m_keyTextures = kUnknown;
+    m_attribFvf = m_attribBuffer = kUnknown;
     for (auto& [key, prog] : m_programs) prog->serialTransforms = prog->serialLights = prog->serialMaterial = prog->serialMisc = 0;
 }
 
@@ -291,6 +299,7 @@ Result GlBackend::Open(const PresentParameters& params, Surface* backBuffer, Sur
 
 void GlBackend::Close()
 {
+    m_frontInBackBuffer = false;
     m_backBuffer = nullptr;
     m_depthBuffer = nullptr;
 }
@@ -303,14 +312,19 @@ Result GlBackend::Resize(const PresentParameters& params, Surface* backBuffer, S
     m_width = params.BackBufferWidth;
     m_height = params.BackBufferHeight;
     if (m_ownWindow) SDL_SetWindowSize(m_window, int(m_width), int(m_height));
+    ForgetState();
+    m_frontInBackBuffer = false;
     if (!m_frontTexture) glGenTextures(1, &m_frontTexture);
-    if (!m_frontFbo) glGenFramebuffers(1, &m_frontFbo);
-    glBindTexture(GL_TEXTURE_2D, m_frontTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GLsizei(m_width), GLsizei(m_height), 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    // Made as the back buffer's own texture is (EnsureSurface), so that the two can change places.
+    BindTexture2D(m_frontTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_frontFbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_frontTexture, 0);
+    const Format backFormat = backBuffer ? backBuffer->GetFormat() : FMT_A8R8G8B8;
+    m_frontInternal = TargetInternal(backFormat);
+    glTexImage2D(GL_TEXTURE_2D, 0, m_frontInternal, GLsizei(m_width), GLsizei(m_height), 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, FrontFramebuffer());
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     ForgetState();
@@ -340,6 +354,7 @@ void GlBackend::DeleteForgotten()
                                                                : std::get<2>(it->first) == o->name;
                 if (uses) {
                     if (m_applied->fbo == it->second) m_applied->fbo = 0xFFFFFFFFu;
+                    if (m_targetFbo == it->second) m_targetFbo = 0;
                     glDeleteFramebuffers(1, &it->second);
                     it = m_fbos.erase(it);
                 } else {
@@ -350,6 +365,7 @@ void GlBackend::DeleteForgotten()
         if (o->kind == GlObject::TextureObject) glDeleteTextures(1, &o->name);
         else if (o->kind == GlObject::BufferObject) glDeleteBuffers(1, &o->name);
         else glDeleteRenderbuffers(1, &o->name);
+        if (o->kind != GlObject::RenderbufferObject) Unbound(o->name, o->kind == GlObject::TextureObject);
         delete o;
     }
 }
@@ -362,7 +378,7 @@ GlObject* GlBackend::EnsureTexture(Texture* t)
         obj = new GlObject;
         obj->levels = t->GetLevelCount();
         glGenTextures(1, &obj->name);
-        glBindTexture(GL_TEXTURE_2D, obj->name);
+        BindTexture2D(obj->name);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(obj->levels - 1));
         if (t->IsRenderTarget()) {
             for (uint32_t i = 0; i < obj->levels; ++i)
@@ -374,7 +390,7 @@ GlObject* GlBackend::EnsureTexture(Texture* t)
     }
     if (!t->IsRenderTarget() && t->MirroredVersion() != t->Version()) {
         uint32_t version = t->Version();
-        glBindTexture(GL_TEXTURE_2D, obj->name);
+        BindTexture2D(obj->name);
         for (uint32_t i = 0; i < obj->levels; ++i) {
             Surface* s = t->Level(i);
             std::lock_guard<std::mutex> guard(s->ContentLock());
@@ -403,7 +419,7 @@ GlObject* GlBackend::EnsureSurface(Surface* s)
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, GLsizei(s->Width()), GLsizei(s->Height()));
     } else {
         glGenTextures(1, &obj->name);
-        glBindTexture(GL_TEXTURE_2D, obj->name);
+        BindTexture2D(obj->name);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -449,7 +465,7 @@ uint32_t GlBackend::EnsureVertexBuffer(VertexBuffer* vb)
         obj = new GlObject;
         obj->kind = GlObject::BufferObject;
         glGenBuffers(1, &obj->name);
-        glBindBuffer(GL_ARRAY_BUFFER, obj->name);
+        BindArrayBuffer(obj->name);
         glBufferData(GL_ARRAY_BUFFER, vb->Size(), vb->Data(),
                      (vb->GetUsage() & USAGE_DYNAMIC) ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
         uint32_t b, e;
@@ -458,7 +474,7 @@ uint32_t GlBackend::EnsureVertexBuffer(VertexBuffer* vb)
         vb->SetBackendObject(obj);
         return obj->name;
     }
-    glBindBuffer(GL_ARRAY_BUFFER, obj->name);
+    BindArrayBuffer(obj->name);
     if (vb->MirroredVersion() != vb->Version()) {
         uint32_t version = vb->Version();
         uint32_t b, e;
@@ -476,7 +492,7 @@ uint32_t GlBackend::EnsureIndexBuffer(IndexBuffer* ib)
         obj = new GlObject;
         obj->kind = GlObject::BufferObject;
         glGenBuffers(1, &obj->name);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, obj->name);
+        BindElementBuffer(obj->name);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, ib->Size(), ib->Data(),
                      (ib->GetUsage() & USAGE_DYNAMIC) ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
         uint32_t b, e;
@@ -485,7 +501,7 @@ uint32_t GlBackend::EnsureIndexBuffer(IndexBuffer* ib)
         ib->SetBackendObject(obj);
         return obj->name;
     }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, obj->name);
+    BindElementBuffer(obj->name);
     if (ib->MirroredVersion() != ib->Version()) {
         uint32_t version = ib->Version();
         uint32_t b, e;
@@ -562,12 +578,18 @@ GlProgram* GlBackend::ProgramFor(const ShaderKey& key)
     return raw;
 }
 
-void GlBackend::BindTarget(const DeviceState& st)
+void GlBackend::BindTarget(const DeviceState& st, uint32_t dirty)
 {
-    GLuint fbo = FramebufferFor(st.renderTarget, st.depthStencil);
-    if (m_applied->fbo != fbo) {
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        m_applied->fbo = fbo;
+    if (m_frontInBackBuffer && st.renderTarget == m_backBuffer) KeepPresentedFrame(false);
+    // The targets' framebuffer is looked up again only when the targets changed or something else
+    // was bound since.
+    if ((dirty & DIRTY_TARGETS) || !m_targetFbo || m_applied->fbo != m_targetFbo) {
+        GLuint fbo = FramebufferFor(st.renderTarget, st.depthStencil);
+        if (m_applied->fbo != fbo) {
+            glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+            m_applied->fbo = fbo;
+        }
+        m_targetFbo = fbo;
     }
     const Viewport& vp = st.viewport;
     if (!(m_applied->viewport == vp)) {
@@ -642,7 +664,8 @@ void GlBackend::ApplyFixedState(const DeviceState& st)
     if (changed({RS_STENCILENABLE})) {
         if (rs[RS_STENCILENABLE]) glEnable(GL_STENCIL_TEST); else glDisable(GL_STENCIL_TEST);
     }
-    if (rs[RS_STENCILENABLE] && changed({RS_STENCILFUNC, RS_STENCILREF, RS_STENCILMASK, RS_STENCILWRITEMASK})) {
+    // Set whether or not the test is on: the values are remembered as applied either way.
+    if (changed({RS_STENCILFUNC, RS_STENCILREF, RS_STENCILMASK, RS_STENCILWRITEMASK})) {
         glStencilFunc(CompareFunc(rs[RS_STENCILFUNC]), GLint(rs[RS_STENCILREF]), rs[RS_STENCILMASK]);
         glStencilMask(rs[RS_STENCILWRITEMASK]);
     }
@@ -662,10 +685,11 @@ void GlBackend::ApplyFixedState(const DeviceState& st)
         a.clipPlanes = clip;
     }
     std::memcpy(a.rs, rs, sizeof a.rs);
+    a.fvf = st.fvf;
     a.valid = true;
 }
 
-void GlBackend::ApplySampler(GlObject* tex, const uint32_t* samp)
+void GlBackend::ApplySampler(GlObject* tex, const uint32_t* samp, uint32_t unit)
 {
     uint32_t minf = samp[SAMP_MINFILTER], magf = samp[SAMP_MAGFILTER], mipf = samp[SAMP_MIPFILTER];
     bool linearMin = minf >= TEXF_LINEAR;
@@ -678,6 +702,11 @@ void GlBackend::ApplySampler(GlObject* tex, const uint32_t* samp)
         minFilter = linearMin ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
     GLint magFilter = magf >= TEXF_LINEAR ? GL_LINEAR : GL_NEAREST;
     GLint ws = AddressMode(samp[SAMP_ADDRESSU]), wt = AddressMode(samp[SAMP_ADDRESSV]);
+    const bool border = (ws == GL_CLAMP_TO_BORDER || wt == GL_CLAMP_TO_BORDER) && tex->border != samp[SAMP_BORDERCOLOR];
+    if (tex->minFilter == minFilter && tex->magFilter == magFilter && tex->wrapS == ws && tex->wrapT == wt && !border)
+        return;
+    // The texture's parameters are set through its unit.
+    SetActiveUnit(unit);
     if (tex->levels > 1 && mipf == TEXF_NONE && tex->minFilter != minFilter)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     else if (tex->levels > 1 && mipf != TEXF_NONE && tex->minFilter != minFilter)
@@ -686,7 +715,7 @@ void GlBackend::ApplySampler(GlObject* tex, const uint32_t* samp)
     if (tex->magFilter != magFilter) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, tex->magFilter = magFilter);
     if (tex->wrapS != ws) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, tex->wrapS = ws);
     if (tex->wrapT != wt) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, tex->wrapT = wt);
-    if ((ws == GL_CLAMP_TO_BORDER || wt == GL_CLAMP_TO_BORDER) && tex->border != samp[SAMP_BORDERCOLOR]) {
+    if (border) {
         float c[4];
         ColorOf(samp[SAMP_BORDERCOLOR], c);
         glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, c);
@@ -772,9 +801,12 @@ void GlBackend::UploadUniforms(GlProgram* p, const ShaderKey& key, const DeviceS
     }
 }
 
-void GlBackend::SetupAttributes(const DrawCall& call, uintptr_t base)
+void GlBackend::SetupAttributes(const DrawCall& call, uintptr_t base, uint32_t buffer)
 {
-    const VertexLayout l = DecodeFvf(call.state->fvf);
+    const uint32_t fvf = call.state->fvf;
+    if (fvf == m_attribFvf && base == m_attribBase && call.stride == m_attribStride && buffer == m_attribBuffer) return;
+    if (!m_layout.valid || m_layout.fvf != fvf) m_layout = DecodeFvf(fvf);
+    const VertexLayout& l = m_layout;
     const GLsizei stride = GLsizei(call.stride);
     uint32_t enable = 0;
     auto ptr = [base](int32_t off) { return reinterpret_cast<const void*>(base + uintptr_t(off)); };
@@ -810,6 +842,10 @@ void GlBackend::SetupAttributes(const DrawCall& call, uintptr_t base)
         if (enable & (1u << i)) glEnableVertexAttribArray(i); else glDisableVertexAttribArray(i);
     }
     m_enabledArrays = enable;
+    m_attribFvf = fvf;
+    m_attribBase = base;
+    m_attribStride = call.stride;
+    m_attribBuffer = buffer;
 }
 
 void GlBackend::BeginScene()
@@ -820,16 +856,20 @@ void GlBackend::BeginScene()
 
 void GlBackend::EndScene() {}
 
+// A draw sends the driver only what differs from the draw before: the device's change bits say
+// which groups of state may differ, and the bindings are compared with what was last set.
 void GlBackend::Draw(const DrawCall& call)
 {
     MakeCurrent();
     const DeviceState& st = *call.state;
-    if (st.dirty & DIRTY_TRANSFORMS) ++m_serialTransforms;
-    if (st.dirty & (DIRTY_LIGHTS | DIRTY_TRANSFORMS)) ++m_serialLights;
-    if (st.dirty & DIRTY_MATERIAL) ++m_serialMaterial;
-    if (st.dirty & (DIRTY_RENDERSTATE | DIRTY_VIEWPORT | DIRTY_TARGETS)) ++m_serialMisc;
-    BindTarget(st);
-    ApplyFixedState(st);
+    const uint32_t dirty = st.dirty;
+    if (dirty & DIRTY_TRANSFORMS) ++m_serialTransforms;
+    if (dirty & (DIRTY_LIGHTS | DIRTY_TRANSFORMS)) ++m_serialLights;
+    if (dirty & DIRTY_MATERIAL) ++m_serialMaterial;
+    if (dirty & (DIRTY_RENDERSTATE | DIRTY_VIEWPORT | DIRTY_TARGETS)) ++m_serialMisc;
+    BindTarget(st, dirty);
+    if (!m_applied->valid || (dirty & (DIRTY_RENDERSTATE | DIRTY_TARGETS | DIRTY_CLIPPLANES)) || st.fvf != m_applied->fvf)
+        ApplyFixedState(st);
 
     uint32_t bound = 0;
     GlObject* textures[kMaxTextureStages] = {};
@@ -839,8 +879,17 @@ void GlBackend::Draw(const DrawCall& call)
         textures[s] = EnsureTexture(t);
         bound |= 1u << s;
     }
-    const ShaderKey key = MakeShaderKey(st, bound);
-    GlProgram* prog = ProgramFor(key);
+    // The program depends on the render, stage and light states, the vertex format and which
+    // stages have a texture.
+    if (!m_program || (dirty & (DIRTY_RENDERSTATE | DIRTY_STAGES | DIRTY_LIGHTS)) || st.fvf != m_keyFvf ||
+        bound != m_keyTextures) {
+        m_key = MakeShaderKey(st, bound);
+        m_program = ProgramFor(m_key);
+        m_keyFvf = st.fvf;
+        m_keyTextures = bound;
+    }
+    GlProgram* prog = m_program;
+    const ShaderKey& key = m_key;
     if (m_applied->program != prog->program) {
         glUseProgram(prog->program);
         m_applied->program = prog->program;
@@ -848,33 +897,37 @@ void GlBackend::Draw(const DrawCall& call)
     UploadUniforms(prog, key, st);
     for (uint32_t s = 0; s < key.stageCount; ++s) {
         if (!key.stages[s].hasTexture) continue;
-        glActiveTexture(GL_TEXTURE0 + s);
-        glBindTexture(GL_TEXTURE_2D, textures[s]->name);
-        ApplySampler(textures[s], st.samplerStates[s]);
+        if (m_boundTextures[s] != textures[s]->name) {
+            SetActiveUnit(s);
+            BindTexture2D(textures[s]->name);
+        }
+        ApplySampler(textures[s], st.samplerStates[s], s);
     }
-    glActiveTexture(GL_TEXTURE0);
 
-    // Vertex source: attribute pointers start at the first vertex read (the base vertex for
-    // indexed draws), so indices stay as they are. Dynamic buffers and user memory are read from
-    // memory at the draw (the driver copies what it needs), so rewriting them never waits for
-    // earlier draws; other buffers live in buffer objects.
+    // Vertex source: dynamic buffers and user memory are read from memory at the draw (the driver
+    // copies what it needs), so rewriting them never waits for earlier draws; other buffers live
+    // in buffer objects. The attribute pointers start at the buffer's start for plain draws (the
+    // first vertex goes to the draw, so consecutive draws from one buffer keep their pointers) and
+    // at the base vertex for indexed ones, so indices stay as they are.
     uintptr_t base;
-    const uintptr_t first = uintptr_t(call.firstVertex) * call.stride;
+    uint32_t buffer;
     if (call.vertexBuffer && !(call.vertexBuffer->GetUsage() & USAGE_DYNAMIC)) {
-        EnsureVertexBuffer(call.vertexBuffer);
-        base = uintptr_t(call.vertexOffset) + first;
+        buffer = EnsureVertexBuffer(call.vertexBuffer);
+        base = uintptr_t(call.vertexOffset);
     } else {
-        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        BindArrayBuffer(0);
+        buffer = 0;
         const uint8_t* memory = call.vertexBuffer ? call.vertexBuffer->Data() + call.vertexOffset
                                                   : static_cast<const uint8_t*>(call.userVertices);
-        base = reinterpret_cast<uintptr_t>(memory) + first;
+        base = reinterpret_cast<uintptr_t>(memory);
     }
-    SetupAttributes(call, base);
     const GLenum mode = PrimitiveMode(call.type);
     if (!call.indexed) {
-        glDrawArrays(mode, 0, GLsizei(call.vertexCount));
+        SetupAttributes(call, base, buffer);
+        glDrawArrays(mode, GLint(call.firstVertex), GLsizei(call.vertexCount));
         return;
     }
+    SetupAttributes(call, base + uintptr_t(call.firstVertex) * call.stride, buffer);
     const GLenum type = call.indexFormat == FMT_INDEX32 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
     const uint32_t isize = call.indexFormat == FMT_INDEX32 ? 4 : 2;
     uintptr_t offset;
@@ -882,7 +935,7 @@ void GlBackend::Draw(const DrawCall& call)
         EnsureIndexBuffer(call.indexBuffer);
         offset = uintptr_t(call.startIndex) * isize;
     } else {
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        BindElementBuffer(0);
         const uint8_t* memory = call.indexBuffer ? call.indexBuffer->Data() + size_t(call.startIndex) * isize
                                                  : static_cast<const uint8_t*>(call.userIndices);
         offset = reinterpret_cast<uintptr_t>(memory);
@@ -891,11 +944,97 @@ void GlBackend::Draw(const DrawCall& call)
                         reinterpret_cast<const void*>(offset));
 }
 
+void GlBackend::SetActiveUnit(uint32_t unit)
+{
+    if (m_activeUnit == unit) return;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    m_activeUnit = unit;
+}
+
+void GlBackend::BindTexture2D(uint32_t name)
+{
+    if (m_activeUnit >= kMaxTextureStages) SetActiveUnit(0);
+    if (m_boundTextures[m_activeUnit] == name) return;
+    glBindTexture(GL_TEXTURE_2D, name);
+    m_boundTextures[m_activeUnit] = name;
+}
+
+void GlBackend::BindArrayBuffer(uint32_t name)
+{
+    if (m_arrayBuffer == name) return;
+    glBindBuffer(GL_ARRAY_BUFFER, name);
+    m_arrayBuffer = name;
+}
+
+void GlBackend::BindElementBuffer(uint32_t name)
+{
+    if (m_elementBuffer == name) return;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, name);
+    m_elementBuffer = name;
+}
+
+// A deleted texture or buffer is unbound by OpenGL itself; its name may come back for a new one.
+void GlBackend::Unbound(uint32_t name, bool texture)
+{
+    if (texture) {
+        for (uint32_t& t : m_boundTextures)
+            if (t == name) t = 0;
+        return;
+    }
+    if (m_arrayBuffer == name) m_arrayBuffer = 0;
+    if (m_elementBuffer == name) m_elementBuffer = 0;
+    if (m_attribBuffer == name) m_attribFvf = kUnknown;
+}
+
+uint32_t GlBackend::FrontFramebuffer()
+{
+    const auto key = std::make_tuple(m_frontTexture, int32_t(0), uint32_t(0));
+    auto it = m_fbos.find(key);
+    if (it != m_fbos.end()) return it->second;
+    GLuint fbo;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_frontTexture, 0);
+    m_fbos[key] = fbo;
+    m_applied->fbo = fbo;
+    return fbo;
+}
+
+void GlBackend::KeepPresentedFrame(bool overwritesAll)
+{
+    m_frontInBackBuffer = false;
+    if (!m_backBuffer || !m_frontTexture) return;
+    GlObject* back = EnsureSurface(m_backBuffer);
+    const bool alike = !m_backBuffer->GetContainer() && back->kind == GlObject::TextureObject &&
+                       m_backBuffer->Width() == m_width && m_backBuffer->Height() == m_height &&
+                       TargetInternal(m_backBuffer->GetFormat()) == m_frontInternal;
+    if (overwritesAll && alike) {
+        // Nothing of the back buffer survives the write: the textures change places, no copy.
+        std::swap(back->name, m_frontTexture);
+        m_targetFbo = 0;
+        return;
+    }
+    const GLuint from = FramebufferFor(m_backBuffer, nullptr);
+    const GLuint to = FrontFramebuffer();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, GLint(m_width), GLint(m_height), 0, 0, GLint(m_width), GLint(m_height), GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_applied->fbo = 0;
+}
+
 void GlBackend::Clear(const DeviceState& st, uint32_t count, const Rect* rects, uint32_t flags, Color color, float z,
                       uint32_t stencil)
 {
     MakeCurrent();
-    BindTarget(st);
+    const Viewport& vp = st.viewport;
+    if (m_frontInBackBuffer && m_backBuffer && st.renderTarget == m_backBuffer) {
+        const bool whole = (flags & CLEAR_TARGET) && count == 0 && vp.X == 0 && vp.Y == 0 &&
+                           vp.Width >= m_backBuffer->Width() && vp.Height >= m_backBuffer->Height();
+        KeepPresentedFrame(whole);
+    }
+    BindTarget(st, DIRTY_ALL);
     GLbitfield mask = 0;
     if (flags & CLEAR_TARGET) {
         float c[4];
@@ -915,7 +1054,6 @@ void GlBackend::Clear(const DeviceState& st, uint32_t count, const Rect* rects, 
         mask |= GL_STENCIL_BUFFER_BIT;
     }
     // The viewport is cleared; rectangles are cut to it.
-    const Viewport& vp = st.viewport;
     glEnable(GL_SCISSOR_TEST);
     if (count == 0) {
         glScissor(GLint(vp.X), GLint(vp.Y), GLsizei(vp.Width), GLsizei(vp.Height));
@@ -938,11 +1076,10 @@ Result GlBackend::Present()
     MakeCurrent();
     DeleteForgotten();
     if (!m_backBuffer) return ERR_INVALIDCALL;
+    // The presented frame stays in the back buffer's texture until the back buffer is written next
+    // (KeepPresentedFrame): a frame that starts with a clear of the whole back buffer then costs no copy.
     GLuint back = FramebufferFor(m_backBuffer, nullptr);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, back);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_frontFbo);
-    glBlitFramebuffer(0, 0, GLint(m_width), GLint(m_height), 0, 0, GLint(m_width), GLint(m_height), GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(m_window, &w, &h);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -952,6 +1089,7 @@ Result GlBackend::Present()
     SDL_GL_SwapWindow(m_window);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     m_applied->fbo = 0;
+    m_frontInBackBuffer = true;
     return OK;
 }
 
@@ -959,6 +1097,7 @@ Result GlBackend::StretchRect(Surface* src, const Rect& s, Surface* dst, const R
 {
     MakeCurrent();
     if (IsCompressed(src->GetFormat())) return ERR_INVALIDCALL;
+    if (m_frontInBackBuffer && dst == m_backBuffer) KeepPresentedFrame(false);
     GLuint from = FramebufferFor(src, nullptr);
     GLuint to = FramebufferFor(dst, nullptr);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
@@ -990,8 +1129,9 @@ Result GlBackend::ReadBack(Surface* target, Surface* dest)
 Result GlBackend::ReadFrontBuffer(Surface* dest)
 {
     MakeCurrent();
-    glBindFramebuffer(GL_FRAMEBUFFER, m_frontFbo);
-    m_applied->fbo = m_frontFbo;
+    const GLuint fbo = m_frontInBackBuffer && m_backBuffer ? FramebufferFor(m_backBuffer, nullptr) : FrontFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    m_applied->fbo = fbo;
     const uint32_t w = std::min(m_width, dest->Width()), h = std::min(m_height, dest->Height());
     std::vector<uint32_t> pixels(size_t(m_width) * m_height);
     glReadPixels(0, 0, GLsizei(m_width), GLsizei(m_height), GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
@@ -1008,6 +1148,7 @@ Result GlBackend::UpdateSurface(Surface* src, const Rect& s, Surface* dst, int32
 {
     MakeCurrent();
     if (!CanConvert(src->GetFormat())) return ERR_INVALIDCALL;
+    if (m_frontInBackBuffer && dst == m_backBuffer) KeepPresentedFrame(false);
     const uint32_t w = uint32_t(s.right - s.left), h = uint32_t(s.bottom - s.top);
     std::vector<uint32_t> pixels(size_t(w) * h);
     {
@@ -1022,15 +1163,15 @@ Result GlBackend::UpdateSurface(Surface* src, const Rect& s, Surface* dst, int32
     // rows go in as they are.
     int32_t level = 0;
     const GLuint name = ColorName(dst, &level);
-    glBindTexture(GL_TEXTURE_2D, name);
+    BindTexture2D(name);
     glTexSubImage2D(GL_TEXTURE_2D, level, x, y, GLsizei(w), GLsizei(h), GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
-    glBindTexture(GL_TEXTURE_2D, 0);
     return OK;
 }
 
 Result GlBackend::ColorFill(Surface* surface, const Rect& r, Color color)
 {
     MakeCurrent();
+    if (m_frontInBackBuffer && surface == m_backBuffer) KeepPresentedFrame(false);
     GLuint fbo = FramebufferFor(surface, nullptr);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     m_applied->fbo = fbo;

@@ -61,12 +61,23 @@ private:
     uint32_t EnsureVertexBuffer(VertexBuffer* vb);
     uint32_t EnsureIndexBuffer(IndexBuffer* ib);
     GlProgram* ProgramFor(const ShaderKey& key);
-    void BindTarget(const DeviceState& state);
+    void BindTarget(const DeviceState& state, uint32_t dirty);
     void ApplyFixedState(const DeviceState& state);
-    void ApplySampler(GlObject* tex, const uint32_t* sampler);
+    void ApplySampler(GlObject* tex, const uint32_t* sampler, uint32_t unit);
     void UploadUniforms(GlProgram* prog, const ShaderKey& key, const DeviceState& state);
-    void SetupAttributes(const DrawCall& call, uintptr_t base);
+    void SetupAttributes(const DrawCall& call, uintptr_t base, uint32_t buffer);
     void ForgetState();
+    // The GL bindings the back end changes, each set only when it differs from the last value set.
+    void SetActiveUnit(uint32_t unit);
+    void BindTexture2D(uint32_t name);
+    void BindArrayBuffer(uint32_t name);
+    void BindElementBuffer(uint32_t name);
+    void Unbound(uint32_t textureOrBuffer, bool texture);
+    // The framebuffer object drawing into the copy of the last presented frame.
+    uint32_t FrontFramebuffer();
+    // The back buffer is about to be written while it still holds the presented frame: that frame
+    // moves to the front texture (by exchanging the two textures when `overwritesAll`, else by a copy).
+    void KeepPresentedFrame(bool overwritesAll);
 
     SDL_Window* m_window = nullptr;
     bool m_ownWindow = false;
@@ -76,8 +87,11 @@ private:
     uint32_t m_height = 0;
     Surface* m_backBuffer = nullptr;
     Surface* m_depthBuffer = nullptr;
+    // The last presented frame, for ReadFrontBuffer. After Present it stays in the back buffer's
+    // texture (m_frontInBackBuffer) until the back buffer is next written.
     uint32_t m_frontTexture = 0;
-    uint32_t m_frontFbo = 0;
+    int32_t m_frontInternal = 0;
+    bool m_frontInBackBuffer = false;
 
     std::mutex m_forgetLock;
     std::vector<GlObject*> m_forgotten;
@@ -87,6 +101,23 @@ private:
     // Change counters of uniform groups, so that each program uploads only what changed.
     uint64_t m_serialTransforms = 1, m_serialLights = 1, m_serialMaterial = 1, m_serialMisc = 1;
     uint32_t m_enabledArrays = 0;
+
+    // What the last draw left set, so that a draw sends only what changed (kUnknown: not known).
+    static constexpr uint32_t kUnknown = 0xFFFFFFFFu;
+    uint32_t m_activeUnit = kUnknown;
+    uint32_t m_boundTextures[kMaxTextureStages] = {};
+    uint32_t m_arrayBuffer = kUnknown;
+    uint32_t m_elementBuffer = kUnknown;
+    uint32_t m_targetFbo = 0;             // the framebuffer of the state's targets, 0 when not known
+    GlProgram* m_program = nullptr;       // the program of the last draw and what chose it
+    ShaderKey m_key{};
+    uint32_t m_keyFvf = kUnknown;
+    uint32_t m_keyTextures = kUnknown;
+    VertexLayout m_layout;                // the layout of m_layout.fvf
+    uintptr_t m_attribBase = 0;           // where the attribute pointers point
+    uint32_t m_attribStride = 0;
+    uint32_t m_attribFvf = kUnknown;
+    uint32_t m_attribBuffer = kUnknown;
 };
 
 } // namespace plat::gfx
