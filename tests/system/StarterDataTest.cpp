@@ -10,6 +10,7 @@
 #include <cstring>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -402,12 +403,13 @@ TEST_F(StarterData, TheDancersPartsSongDanceAndClipsMoveArmsAndLegsOnTheBeat)
         return skeleton;
     };
     for (const std::string& shop : testsupport::StarterAvatarSkeletons()) {
-        CHierarchy* skeleton = loadSkeleton("Avatar\\" + shop);
+        CHierarchy* skeleton = loadSkeleton(shop);
         EXPECT_NE(skeleton->FindFrame("Bip01_L_UpperArm"), nullptr) << shop;
         EXPECT_NE(skeleton->FindFrame("Bip01_R_Foot"), nullptr) << shop;
         skeleton->Release();
     }
     CHierarchy* body = loadSkeleton("male.hrc");
+    const std::unique_ptr<CHierarchy, void (*)(CHierarchy*)> bodyHeld(body, [](CHierarchy* h) { h->Release(); });
     const uint32_t bones = body->GetFrameCount();
     EXPECT_EQ(bones, 18u);
     // Pieces per part: face 2 (head, neck), hair 1, coat 6, trousers 5, hands 2, shoes 2.
@@ -428,8 +430,9 @@ TEST_F(StarterData, TheDancersPartsSongDanceAndClipsMoveArmsAndLegsOnTheBeat)
     }
 
     ASSERT_TRUE(testsupport::WriteStarterSong(cwd.Path()));
+    SetCurrentPackage("Datas\\Dance.bin"); // as the song loads it: a loose file under Datas/Dance
     CDanceSeq dance;
-    ASSERT_TRUE(dance.LoadFromFile("Datas/Dance/demo01.dps"));
+    ASSERT_TRUE(dance.LoadFromFile("demo01.dps"));
     ASSERT_EQ(dance.GetSegmentCount(), testsupport::kStarterSongSegments);
     std::set<std::string> clips;
     for (uint32_t i = 0; i < dance.GetSegmentCount(); ++i) {
@@ -477,7 +480,6 @@ TEST_F(StarterData, TheDancersPartsSongDanceAndClipsMoveArmsAndLegsOnTheBeat)
     const plat::math::Vector3 hand = at(idle, 0, "Bip01_R_Hand");
     EXPECT_NEAR(hand.x, 15.0f, 0.01f);
     EXPECT_NEAR(hand.y, 50.0f, 0.01f);
-    body->Release();
 }
 
 // Every state that can be entered finds its pictures and its background in the starter set: the
