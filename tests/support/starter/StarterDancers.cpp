@@ -298,8 +298,8 @@ std::string StarterDanceClipName(uint32_t segment)
 
 const std::vector<uint32_t>& StarterWalkCategories()
 {
-    // The default walk (6), the forms' walk (29) and costume 0's (44).
-    static const std::vector<uint32_t> categories = {6, 29, 44};
+    // The default walk (6) and the forms' walk (29).
+    static const std::vector<uint32_t> categories = {6, 29};
     return categories;
 }
 
