@@ -8,7 +8,10 @@
 #include <iterator>
 
 #include <cstring>
+#include <cmath>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,7 +37,12 @@
 #include "avatar/DressTable.h"
 #include "data/items/WornSlots.h"
 #include "system/effect/EffectMgr.h"
+#include "system/motion/DanceSeq.h"
 #include "system/motion/Hierarchy.h"
+#include "system/motion/Motion.h"
+#include "system/motion/MotionLib.h"
+#include "system/scene/MeshFile.h"
+#include "support/starter/StarterAvatarPackage.h"
 #include "support/starter/BangleSystemStarter.h"
 #include "support/starter/DailyTaskStarter.h"
 #include "support/starter/PlutocratStarter.h"
@@ -375,6 +383,103 @@ TEST_F(StarterData, TheTrailBangleItsHandsAndItsDrop)
     EXPECT_EQ(quad.curves[2].maximum, 0xD0);
     EXPECT_EQ(quad.curves[3].maximum, 0xFF);
     EXPECT_EQ(quad.curves[4].maximum, 0x00);
+}
+
+// The dancers' parts and clips as the client reads them: every part mesh holds one rigid piece per
+// block, each at a bone of the body skeleton (the shop's skeletons are the same); the starter
+// song's dance names a clip per segment, four clips in turn, and each clip moves the hands and
+// the feet between a beat and the half beat after it, so the dancers move arms and legs on the
+// beat. The idle puts back every bone a dance bent.
+TEST_F(StarterData, TheDancersPartsSongDanceAndClipsMoveArmsAndLegsOnTheBeat)
+{
+    SetCurrentPackage("Datas\\Avatar.bin");
+    const auto loadSkeleton = [](const std::string& name) {
+        CDataFile file;
+        EXPECT_TRUE(file.Open(name.c_str())) << name;
+        std::vector<uint8_t> bytes(file.GetSize());
+        file.Read(bytes.data(), uint32_t(bytes.size()));
+        auto* skeleton = new CHierarchy;
+        skeleton->Load(bytes.data(), bytes.size());
+        return skeleton;
+    };
+    for (const std::string& shop : testsupport::StarterAvatarSkeletons()) {
+        CHierarchy* skeleton = loadSkeleton(shop);
+        EXPECT_NE(skeleton->FindFrame("Bip01_L_UpperArm"), nullptr) << shop;
+        EXPECT_NE(skeleton->FindFrame("Bip01_R_Foot"), nullptr) << shop;
+        skeleton->Release();
+    }
+    CHierarchy* body = loadSkeleton("male.hrc");
+    const std::unique_ptr<CHierarchy, void (*)(CHierarchy*)> bodyHeld(body, [](CHierarchy* h) { h->Release(); });
+    const uint32_t bones = body->GetFrameCount();
+    EXPECT_EQ(bones, 18u);
+    // Pieces per part: face 2 (head, neck), hair 1, coat 6, trousers 5, hands 2, shoes 2.
+    const size_t pieces[testsupport::kStarterPartSlots] = {2, 1, 6, 5, 2, 2};
+    for (int slot = 0; slot < testsupport::kStarterPartSlots; ++slot) {
+        CDataFile file;
+        const std::string name = std::string("starter_man_") + std::vector<const char*>{"face", "hair", "coat", "pant", "hand", "shoes"}[size_t(slot)] + ".msh";
+        ASSERT_TRUE(file.Open(name.c_str())) << name;
+        std::vector<uint8_t> bytes(file.GetSize());
+        file.Read(bytes.data(), uint32_t(bytes.size()));
+        CMeshFile mesh;
+        mesh.Parse(bytes.data(), bytes.size());
+        EXPECT_EQ(mesh.parts.size(), pieces[slot]) << name;
+        for (const SMeshFilePart& part : mesh.parts) {
+            ASSERT_EQ(part.subsets.size(), 1u) << name;
+            EXPECT_LT(uint32_t(part.subsets[0].frameIds.at(0)), bones) << name;
+        }
+    }
+
+    ASSERT_TRUE(testsupport::WriteStarterSong(cwd.Path()));
+    SetCurrentPackage("Datas\\Dance.bin"); // as the song loads it: a loose file under Datas/Dance
+    CDanceSeq dance;
+    ASSERT_TRUE(dance.LoadFromFile("demo01.dps"));
+    ASSERT_EQ(dance.GetSegmentCount(), testsupport::kStarterSongSegments);
+    std::set<std::string> clips;
+    for (uint32_t i = 0; i < dance.GetSegmentCount(); ++i) {
+        const CDanceSeq::SSegment* segment = dance.GetSegment(i);
+        ASSERT_EQ(segment->steps.size(), 1u);
+        EXPECT_EQ(segment->steps[0]->motionName, testsupport::StarterDanceClipName(i));
+        EXPECT_EQ(segment->steps[0]->duration, 2.0f) << "a measure at 120 beats a minute";
+        clips.insert(segment->steps[0]->motionName);
+    }
+    EXPECT_EQ(clips.size(), testsupport::kStarterDanceClips);
+
+    SetCurrentPackage("Datas\\Motion.bin");
+    const auto loadClip = [](const std::string& name, CMotion& clip) {
+        CDataFile file;
+        ASSERT_TRUE(file.Open(name.c_str())) << name;
+        std::vector<uint8_t> bytes(file.GetSize());
+        file.Read(bytes.data(), uint32_t(bytes.size()));
+        clip.Load(bytes.data(), bytes.size());
+    };
+    const auto at = [&](const CMotion& clip, float time, const char* bone) {
+        clip.Apply(time, 0.0f, body, false);
+        body->UpdateFrameMatrices(plat::math::Matrix::Identity());
+        const plat::math::Matrix& m = body->FindFrame(bone)->world;
+        return plat::math::Vector3(m._41, m._42, m._43);
+    };
+    const auto moved = [&](const CMotion& clip, const char* bone, float from, float to) {
+        const plat::math::Vector3 a = at(clip, from, bone), b = at(clip, to, bone);
+        return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+    };
+    for (const std::string& name : clips) {
+        CMotion clip;
+        loadClip(name, clip);
+        EXPECT_EQ(clip.GetLength(), 60.0f) << name << ": four beats of 15 frames";
+        const float arms = std::max(moved(clip, "Bip01_R_Hand", 0, 7.5f), moved(clip, "Bip01_L_Hand", 0, 7.5f));
+        const float legs = std::max(moved(clip, "Bip01_R_Foot", 0, 7.5f), moved(clip, "Bip01_L_Foot", 0, 7.5f));
+        EXPECT_GT(arms, 4.0f) << name << ": a hand moves between the beat and the half beat";
+        EXPECT_GT(legs, 2.0f) << name << ": a foot moves between the beat and the half beat";
+        EXPECT_LT(std::abs(at(clip, 0, "Bip01_Head").y - 100.0f), 5.0f) << name << ": the dancer stays on its feet";
+    }
+    // After a dance the idle stands the body up again: the hands hang at their rest places.
+    CMotion dance0, idle;
+    loadClip(testsupport::StarterDanceClipName(0), dance0);
+    loadClip(CMotionLib::CategoryClipNames(0, 1).at(0), idle);
+    at(dance0, 7.5f, "Bip01_R_Hand");
+    const plat::math::Vector3 hand = at(idle, 0, "Bip01_R_Hand");
+    EXPECT_NEAR(hand.x, 15.0f, 0.01f);
+    EXPECT_NEAR(hand.y, 50.0f, 0.01f);
 }
 
 // Every state that can be entered finds its pictures and its background in the starter set: the

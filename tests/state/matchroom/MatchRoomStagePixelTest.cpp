@@ -14,6 +14,7 @@
 #include "data/room/RoomSession.h"
 #include "state/DancerPixels.h"
 #include "state/matchroom/StateMatchRoomStage.h"
+#include "state/room/WalkRequest.h"
 #include "support/LoginFixture.h"
 #include "support/ScriptedInputMgr.h"
 #include "support/render/ClientFrame.h"
@@ -130,6 +131,9 @@ protected:
     // its idle (the dancer's own standing clips follow once that has ended).
     void Arrives(IState& state, CPlayerInfo& npc)
     {
+        // It stands at its seat (a record's walking byte 0 means walking, and a walking dancer
+        // plays the starter set's walk instead of cheering).
+        npc.m_room.seat.walking = walkrequest::kStanding;
         CRoomSession& room = *m_fx->room;
         room.seatStates[0] = 1;
         room.seatPlayers[0] = &npc;

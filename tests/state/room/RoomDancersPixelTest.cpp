@@ -5,6 +5,8 @@
 // a forced device reset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -127,6 +129,66 @@ TEST_F(RoomDancersPixels, TwoDancersWithPlatesAndThePortraitAgainAfterAReset)
     // put them: the plates stay over the heads.
     Steps(*state, 1);
     platesOverHeads(Frame(*state));
+}
+
+// The box of the pixels of one colour within `reach` pixels left and right of screen column
+// `cx`: left, top, right, bottom (left > right when there are none).
+std::array<int, 4> ColourBox(const std::vector<uint32_t>& px, uint32_t colour, int cx, int reach)
+{
+    std::array<int, 4> box{800, 600, -1, -1};
+    for (int y = 0; y < 600; ++y)
+        for (int x = std::max(0, cx - reach); x < std::min(800, cx + reach); ++x)
+            if (testsupport::NearColour(px[size_t(y) * 800 + size_t(x)], colour, 24)) {
+                box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
+            }
+    return box;
+}
+
+// A dancer is drawn as a person: the head over the torso, an arm hanging on either side of it
+// with a hand at its end, the legs under it.
+TEST_F(RoomDancersPixels, TheDancerStandsAsAPersonHeadOverTorsoArmsBesideIt)
+{
+    CStateRoom* state = EnterWithTwoDancers();
+    ASSERT_NE(state->GetSeatActor(0), nullptr);
+    const std::vector<uint32_t> px = Frame(*state);
+    ASSERT_EQ(px.size(), 800u * 600u);
+    const int cx = int(testsupport::ScreenSpot(*m_h.cameras, kOwnX, 63.0f, 0).x);
+    const int reach = int(std::abs(testsupport::ScreenSpot(*m_h.cameras, kOwnX + 22, 63.0f, 0).x - float(cx)));
+    ASSERT_GT(reach, 10) << "the dancer is big enough to tell its parts apart";
+    const auto face = ColourBox(px, testsupport::StarterPartColour(kMan, 0), cx, reach);
+    const auto coat = ColourBox(px, testsupport::StarterPartColour(kMan, 2), cx, reach);
+    const auto hands = ColourBox(px, testsupport::StarterPartColour(kMan, 4), cx, reach);
+    const auto trousers = ColourBox(px, testsupport::StarterPartColour(kMan, 3), cx, reach);
+    ASSERT_LE(face[0], face[2]) << "the head is drawn";
+    ASSERT_LE(coat[0], coat[2]) << "the torso is drawn";
+    ASSERT_LE(hands[0], hands[2]) << "the hands are drawn";
+    ASSERT_LE(trousers[0], trousers[2]) << "the legs are drawn";
+
+    // The head stands over the middle of the torso, narrower than it.
+    EXPECT_LT(face[1], coat[1]) << "the head's top over the torso's";
+    EXPECT_LT((face[1] + face[3]) / 2, (coat[1] + coat[3]) / 2);
+    EXPECT_LT(std::abs((face[0] + face[2]) / 2 - (coat[0] + coat[2]) / 2), 4) << "the head over the torso's middle";
+    EXPECT_LT(face[2] - face[0], coat[2] - coat[0]);
+    // The legs go on down from the torso.
+    EXPECT_GT(trousers[3], coat[3]);
+    // The hands hang on both sides, at the ends of the arms: below the shoulders, beside the body.
+    const int mid = (coat[0] + coat[2]) / 2;
+    EXPECT_LT(hands[0], mid - (coat[2] - coat[0]) / 4) << "a hand left of the torso";
+    EXPECT_GT(hands[2], mid + (coat[2] - coat[0]) / 4) << "a hand right of the torso";
+    EXPECT_GT(hands[1], (coat[1] + coat[3]) / 2 - (coat[3] - coat[1]) / 4) << "the hands hang below the shoulders";
+    // Between a sleeve and the chest the background shows through: the arms are apart from the body.
+    int rowsWithAGap = 0;
+    for (int y = coat[1]; y <= coat[3]; ++y) {
+        int runs = 0;
+        bool inside = false;
+        for (int x = coat[0]; x <= coat[2]; ++x) {
+            const bool on = testsupport::NearColour(px[size_t(y) * 800 + size_t(x)], testsupport::StarterPartColour(kMan, 2), 24);
+            runs += on && !inside;
+            inside = on;
+        }
+        rowsWithAGap += runs >= 3;
+    }
+    EXPECT_GT(rowsWithAGap, 3) << "rows of sleeve, chest, sleeve";
 }
 
 } // namespace roomdancerspixeltest

@@ -172,6 +172,11 @@ SMeshFileMaterial WhiteMaterial(uint32_t flags, const std::string& texture)
 
 SMeshFilePart BoxPart(const std::array<float, 3>& centre, float half, const std::string& texture)
 {
+    return CuboidPart(centre, {half, half, half}, texture);
+}
+
+SMeshFilePart CuboidPart(const std::array<float, 3>& centre, const std::array<float, 3>& half, const std::string& texture)
+{
     SMeshFilePart p;
     p.fvf = 0x102; // XYZ | TEX1
     p.stride = 20;
@@ -184,8 +189,8 @@ SMeshFilePart BoxPart(const std::array<float, 3>& centre, float half, const std:
     };
     for (int f = 0; f < 6; ++f) {
         for (int v = 0; v < 4; ++v)
-            PutFloats(p.vertexData, {centre[0] + half * float(kFaces[f][v][0]), centre[1] + half * float(kFaces[f][v][1]),
-                                     centre[2] + half * float(kFaces[f][v][2]), float(v >> 1), float(1 - (v & 1))});
+            PutFloats(p.vertexData, {centre[0] + half[0] * float(kFaces[f][v][0]), centre[1] + half[1] * float(kFaces[f][v][1]),
+                                     centre[2] + half[2] * float(kFaces[f][v][2]), float(v >> 1), float(1 - (v & 1))});
         const uint16_t b = uint16_t(4 * f);
         PutIndices16(p.indexData, {b, uint16_t(b + 1), uint16_t(b + 2), uint16_t(b + 2), uint16_t(b + 1), uint16_t(b + 3)});
     }

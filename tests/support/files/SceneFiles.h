@@ -58,6 +58,8 @@ std::array<float, 16> Translation(float x, float y, float z);
 // One rigid part: a cube of half side `half` about `centre` (24 vertices XYZ | TEX1, 12 faces)
 // in one subset whose material shows `texture`.
 SMeshFilePart BoxPart(const std::array<float, 3>& centre, float half, const std::string& texture);
+// The same with its own half size along x, y and z.
+SMeshFilePart CuboidPart(const std::array<float, 3>& centre, const std::array<float, 3>& half, const std::string& texture);
 // One rigid part: a unit quad (4 vertices XYZ | TEX1, 2 faces) in subset 0 with a plain
 // material, and a second quad in subset 1 whose material has `specialFlags`.
 SMeshFilePart RigidQuadPart(uint32_t specialFlags = 0x01, const std::string& texture = "");

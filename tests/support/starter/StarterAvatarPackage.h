@@ -1,7 +1,7 @@
 #pragma once
 // The starter set's avatar package ("Datas\Avatar.bin"): the shop skeletons that the avatar show
-// control loads once at the log-in screen (a missing one ends start-up), each a small chain of
-// three bones without meshes, and the dancers (StarterDancers.h): the body skeletons the player
+// control loads once at the log-in screen (a missing one ends start-up), each the dancers' body
+// skeleton (its head 100 above the feet, so what a scene keeps over a head stands on screen), and the dancers (StarterDancers.h): the body skeletons the player
 // avatar builder and the preset outfits ask for, the parts, their textures and idle clips.
 #include <string>
 #include <vector>

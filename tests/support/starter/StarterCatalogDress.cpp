@@ -1,6 +1,7 @@
 #include "support/starter/StarterCatalogDress.h"
 
 #include "support/files/ArchiveWriter.h"
+#include "support/files/StageSceneWriter.h"
 #include "support/starter/HouseCabinetStarter.h"
 #include "support/starter/MatchLobbyStarter.h"
 #include "support/starter/StarterDancers.h"
@@ -21,11 +22,29 @@ const std::vector<std::pair<int32_t, std::string>>& StarterCatalogDressRows()
     return rows;
 }
 
+uint32_t StarterCatalogDressColour(int32_t itemId)
+{
+    switch (itemId) {
+    case 20001: return 0xFFFFC020; // gold
+    case 20002: return 0xFF3858A8; // denim
+    case 20003: return 0xFFFF6050; // coral
+    case 20004: return 0xFF7048B0; // violet
+    default: return 0;
+    }
+}
+
 void AddStarterCatalogDress(ArchiveWriter& archive)
 {
     std::string text;
-    for (const auto& [id, name] : StarterCatalogDressRows())
+    for (const auto& [id, name] : StarterCatalogDressRows()) {
         text += std::to_string(id) + " " + name + "\r\n";
+        // The model worn and tried on: the default part's shape in the piece's own colour.
+        const std::string stem = name.substr(0, name.find('.'));
+        const int slot = name.find("_coat") != std::string::npos ? 2 : 3;
+        archive.Add(fixture::PackageMember("Datas\\Avatar.bin", name), StarterPartMesh(slot, stem + ".dds"));
+        archive.Add(fixture::PackageMember("Datas\\Avatar.bin", stem + ".dds"),
+                    StarterPartTexture(StarterCatalogDressColour(id)));
+    }
     // The lesson tutors' items.
     for (const auto& [id, name] : TeachingTutorDressRows())
         text += std::to_string(id) + " " + name + "\r\n";

@@ -12,6 +12,7 @@
 #include "support/files/ChartWriter.h"
 #include "support/files/SceneFiles.h"
 #include "support/files/SongListWriter.h"
+#include "support/starter/StarterDancers.h"
 #include "support/starter/VZStarterSong.h"
 
 namespace testsupport {
@@ -191,7 +192,10 @@ bool WriteStarterSong(const std::string& folder)
     char key8[8] = {};
     key.copy(key8, sizeof key8);
 
-    const std::vector<fixture::DpsSegment> dance = fixture::EvenDance(kStarterSongSegments);
+    // One measure a segment, each dancing one of the starter dancers' clips in turn.
+    std::vector<fixture::DpsSegment> dance = fixture::EvenDance(kStarterSongSegments);
+    for (uint32_t i = 0; i < dance.size(); ++i)
+        dance[i].steps[0].name = StarterDanceClipName(i);
     const std::vector<int16_t> tone = startersong::StarterMix();
 
     bool ok = fixture::WriteFile(folder + "/serverconfig.dat", ServerConfigFile(config, key8));

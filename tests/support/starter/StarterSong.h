@@ -8,7 +8,8 @@
 //   music/Songlist.dat         the normal song list: one record, id kStarterSongId
 //   Music/demo01.ogn           the chart (three levels that differ), enciphered; StarterSongKey() opens it
 //   music/demo01.ogg           70 s: a kick and a click on the beats, a tone on each note, Ogg Vorbis
-//   Datas/Dance/demo01.dps     a dance segment of four beats a measure of notes (2 s each at 120 beats a minute)
+//   Datas/Dance/demo01.dps     a dance segment of four beats a measure of notes (2 s each at 120 beats a
+//                              minute), segment i dancing StarterDanceClipName(i)
 //   VZMusic/vzdemo01.ogg       the second play style's tune (WriteVZStarterTune)
 #include <cstdint>
 #include <string>

@@ -1,0 +1,94 @@
+// The shop's own figure drawn on OpenGL as the client draws the shop, over the starter set's
+// dancers: a man in the default dress, then the demo catalogue's man's coat tried on. The coat
+// takes the place of his own, and the rest of him (head, hands, trousers) stays as it was.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "data/catalog/ItemCatalog.h"
+#include "data/player/PlayerInfoMgr.h"
+#include "state/DancerPixels.h"
+#include "state/shop/StateShop.h"
+#include "support/LoginFixture.h"
+#include "support/render/ClientFrame.h"
+#include "support/files/ImageFixtures.h"
+#include "support/render/PixelDisplay.h"
+#include "support/starter/StarterCatalogDress.h"
+#include "support/starter/StarterDancers.h"
+#include "ui/QelUIMgr.h"
+
+namespace shoptryonpixeltest {
+
+constexpr uint8_t kMan = 1;
+constexpr int32_t kCoat = 20001;
+
+class ShopTryOnPixels : public testsupport::DancerPixels {
+protected:
+    void SetUp() override
+    {
+        DancerPixels::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_catalog = std::make_unique<CItemCatalog>();
+        auto coat = std::make_unique<CItemInfo>();
+        coat->goodsId = 1001;
+        coat->itemId = kCoat;
+        coat->kind = 2;
+        coat->currency = CItemInfo::kCurrencyM;
+        coat->price = 80;
+        coat->days = 30;
+        coat->genderSlot = 1;
+        coat->SetName("Coat");
+        m_catalog->AddGoods(std::move(coat));
+        m_catalog->BuildCategories();
+    }
+    void TearDown() override
+    {
+        DancerPixels::TearDown();
+        m_catalog.reset();
+    }
+    int In(const std::vector<uint32_t>& px, uint32_t colour) const
+    {
+        return testsupport::CountNearIn(px, m_fx->ui->FindCtl("AvtMan"), colour);
+    }
+
+    std::unique_ptr<CItemCatalog> m_catalog;
+};
+
+TEST_F(ShopTryOnPixels, ACoatTriedOnTakesTheCoatsPlaceAndKeepsTheTorso)
+{
+    m_fx->players->AddOrUpdatePlayer(Player("me", kMan), true, true);
+    auto* shop = new CStateShop;
+    m_fx->Enter(shop);
+    m_fx->clock->now += 3100; // the screen's fade-in
+    m_fx->Click("Shop_1");
+    Steps(*shop, CStateShop::kFillStepsPerPass);
+    ASSERT_NE(m_fx->ui->FindCtl("AvtMan"), nullptr);
+
+    const uint32_t ownCoat = testsupport::StarterPartColour(kMan, 2);
+    const uint32_t triedCoat = testsupport::StarterCatalogDressColour(kCoat);
+    const std::vector<uint32_t> before = Frame(*shop);
+    ASSERT_EQ(before.size(), 800u * 600u);
+    if (std::getenv("QEL_DUMP"))
+        testsupport::WritePng("/tmp/shop_before_try_on.png", 800, 600, before);
+    const int torso = In(before, ownCoat);
+    EXPECT_GT(torso, 300) << "his own coat over the torso";
+    EXPECT_EQ(In(before, triedCoat), 0);
+
+    m_fx->Click("fitnormal_1");
+    Steps(*shop, 3);
+    const std::vector<uint32_t> after = Frame(*shop);
+    if (std::getenv("QEL_DUMP"))
+        testsupport::WritePng("/tmp/shop_after_try_on.png", 800, 600, after);
+    EXPECT_EQ(In(after, ownCoat), 0) << "his own coat taken off";
+    EXPECT_GT(In(after, triedCoat), torso * 3 / 4) << "the coat tried on covers the torso as his own did";
+    for (int slot : {0, 1, 3, 4}) {
+        const uint32_t colour = testsupport::StarterPartColour(kMan, slot);
+        EXPECT_GT(In(before, colour), 20) << "part " << slot << " drawn";
+        EXPECT_GT(In(after, colour), In(before, colour) / 2) << "part " << slot << " kept";
+    }
+}
+
+} // namespace shoptryonpixeltest
