@@ -64,7 +64,9 @@ class XImage(ctypes.Structure):
 
 
 class Screen:
-    def __init__(self):
+    """The X screen's pixels and the keys named by `keys` (X key names), pressed through XTest."""
+
+    def __init__(self, keys):
         self.x11 = ctypes.CDLL("libX11.so.6")
         self.xtst = ctypes.CDLL("libXtst.so.6")
         x = self.x11
@@ -84,9 +86,9 @@ class Screen:
         self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
         self.dpy = x.XOpenDisplay(None)
         if not self.dpy:
-            sys.exit("lane_keys.py: no X display")
+            sys.exit("%s: no X display" % os.path.basename(sys.argv[0]))
         self.root = x.XDefaultRootWindow(self.dpy)
-        self.codes = [x.XKeysymToKeycode(self.dpy, x.XStringToKeysym(k)) for k in LANE_KEYS]
+        self.codes = [x.XKeysymToKeycode(self.dpy, x.XStringToKeysym(k)) for k in keys]
 
     def grab(self, x0, y0, w, h):
         """The rectangle's pixels as rows of 4-byte B G R X values."""
@@ -95,15 +97,15 @@ class Screen:
             return None, 0
         im = img.contents
         if im.bits_per_pixel != 32:
-            sys.exit("lane_keys.py: the screen is not 32 bits a pixel")
+            sys.exit("%s: the screen is not 32 bits a pixel" % os.path.basename(sys.argv[0]))
         data = ctypes.string_at(im.data, im.bytes_per_line * im.height)
         stride = im.bytes_per_line
         self.x11.XFree(im.data)
         self.x11.XFree(img)
         return data, stride
 
-    def key(self, lane, down):
-        self.xtst.XTestFakeKeyEvent(self.dpy, self.codes[lane], 1 if down else 0, 0)
+    def key(self, index, down):
+        self.xtst.XTestFakeKeyEvent(self.dpy, self.codes[index], 1 if down else 0, 0)
         self.x11.XFlush(self.dpy)
 
 
@@ -180,7 +182,7 @@ def main():
     if len(args) != 1:
         sys.exit(__doc__)
     seconds = float(args[0])
-    screen = Screen()
+    screen = Screen(LANE_KEYS)
     left = min(LANE_LEFT)
     width = max(max(LANE_X), max(LANE_LEFT) + max(BODY_EDGES[1])) - left + 1
     top = min(BAND_HIGH_TOP)
