@@ -85,7 +85,7 @@ TEST(GameplayScreenLayouts, EverySongLayoutIsAGameScreen)
         {"gameplay\\PlayPK\\GamePlayPK.xml", {"CurPlayer1Name", "CurPlayer2Name", "lefthp_progress", "PKscore2_team3"}},
         {"gameplay\\PlayFamily\\GamePlayFamily.xml", {"CurPlayer1Name", "righthp_progress", "PKscore1_team1"}},
         {"gameplay\\PlayLove\\GamePlayLove.xml", {"FriendPercent"}},
-        {"gameplay\\PlayItem\\GamePlayItem.xml", {"AddPerScore", "itemtimer_progress", "item0"}},
+        {"gameplay\\PlayItem\\GamePlayItem.xml", {"AddPerScore", "itemtimer_progress", "avttarget0"}},
         {"gameplay\\PlayShowTime\\GamePlayShowTime.xml", {"EnergyProgress1", "EnergyScore"}},
         {"gameplay\\PlayMonsterHunter\\GamePlayMosterHunter.xml", {"monster_progress1", "myscore_Moster", "playeravt0"}},
         {"gameplay\\PlayPli\\GamePlayPli.xml", {"PLIhp_progress", "myPLIscore"}},

@@ -183,17 +183,25 @@ void ForEachScreenMode(F&& f)
                         f(gameplay::SScreenMode{uint8_t(special), uint8_t(key), game, uint8_t(show), uint8_t(family)});
 }
 
-// The names the modes of each layout file ask for, and the couple's windows (which no mode
-// requires) in the couple's file.
+// The names each layout file's own mode asks for: the simplest mode that chooses the file (the
+// fewest values set; a file chosen by the special mode or the key style serves other game modes
+// too, whose panels are theirs), and the couple's windows (which no mode requires) in the
+// couple's file.
 const std::map<std::string, std::set<std::string>>& OwnNamesByFile()
 {
     static const std::map<std::string, std::set<std::string>> names = [] {
-        std::map<std::string, std::set<std::string>> n;
-        ForEachScreenMode([&n](const gameplay::SScreenMode& m) {
-            std::set<std::string>& own = n[gameplay::ScreenLayoutFile(m)];
-            for (const std::string& c : gameplay::RequiredScreenNames(m).controls)
-                own.insert(c);
+        std::map<std::string, std::pair<int, gameplay::SScreenMode>> simplest;
+        ForEachScreenMode([&simplest](const gameplay::SScreenMode& m) {
+            const int set = (m.special != 0) + (m.keyStyle != 0) + (m.gameMode != 0) + (m.showTime != 0) +
+                            (m.familyBattle != 0);
+            const auto [it, added] = simplest.emplace(gameplay::ScreenLayoutFile(m), std::make_pair(set, m));
+            if (!added && set < it->second.first)
+                it->second = {set, m};
         });
+        std::map<std::string, std::set<std::string>> n;
+        for (const auto& [file, mode] : simplest)
+            for (const std::string& c : gameplay::RequiredScreenNames(mode.second).controls)
+                n[file].insert(c);
         for (const char* couple : {"winFriendStart", "winFriendEnd", "FriendPercent"})
             n["gameplay\\PlayLove\\GamePlayLove.xml"].insert(couple);
         n["gameplay\\PlayItem\\GamePlayItem.xml"].insert("AddPerScore");
@@ -247,7 +255,7 @@ public:
     bool Place(std::pair<int, int> size, SPlace& out)
     {
         const auto [w, h] = size;
-        static const SPlace kRegions[] = {{324, 50, 312, 100}, {628, 440, 168, 96}};
+        static const SPlace kRegions[] = {{324, 50, 312, 124}, {628, 440, 168, 96}};
         for (; region < std::size(kRegions); ++region, x = 0, y = 0, rowHeight = 0) {
             const SPlace& r = kRegions[region];
             if (x + w > r.w) {
