@@ -20,7 +20,7 @@ import os
 import sys
 import time
 
-from lane_keys import LEAD, Screen, near, white
+from lane_keys import LEAD, Run, Screen, near, player_args, white
 
 # X key names of the keypad digits' directions, by digit, and Space last.
 DIGIT_KEYS = {1: b"End", 2: b"Down", 3: b"Next", 4: b"Left", 6: b"Right", 7: b"Home", 8: b"Up", 9: b"Prior"}
@@ -122,38 +122,20 @@ def read_row(data, stride):
 
 
 def main():
-    args = sys.argv[1:]
-    stop_file = None
-    if "--stop-file" in args:
-        at = args.index("--stop-file")
-        if at + 1 >= len(args):
-            sys.exit(__doc__)
-        stop_file = args[at + 1]
-        del args[at:at + 2]
-    if len(args) != 1:
-        sys.exit(__doc__)
-    seconds = float(args[0])
+    seconds, stop_file, _ = player_args(__doc__)
     screen = Screen(KEYS)
-    due = []                      # (time, key index, down)
+    run = Run(screen, seconds, stop_file)
+    due = run.due                 # (time, key index, down)
     bar = BAR_SECONDS
     slopes = []                   # bars a second between two looks within a bar
     last = None                   # (time, phase) of the last look
     waiting = False               # a row is typed: Space waits for the downbeat
     hit_at = 0.0                  # when the last Space went down
     rows = spaces = 0
-    next_stop_look = 0.0
-    end = time.monotonic() + seconds
     while True:
-        now = time.monotonic()
-        if now >= end or (stop_file and now >= next_stop_look and os.path.exists(stop_file)):
+        now = run.step()
+        if now is None:
             break
-        if now >= next_stop_look:
-            next_stop_look = now + 0.2
-        for item in sorted(due):
-            if item[0] > now:
-                break
-            due.remove(item)
-            screen.key(item[1], item[2])
         data, stride = screen.grab(LEFT, TOP, WIDTH, HEIGHT)
         x = ball_left(data, stride) if data is not None else None
         if x is None:

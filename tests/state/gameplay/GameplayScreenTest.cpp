@@ -47,6 +47,28 @@ std::string ReadAll(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// A layout written where the client reads it and loaded onto an 800 x 600 screen.
+struct SLoadedLayout {
+    SLoadedLayout(const CTempCwd& cwd, const std::string& member, const std::string& text)
+    {
+        std::string path = cwd.Path() + "/Datas/UI/" + member;
+        for (char& c : path)
+            if (c == '\\')
+                c = '/';
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+        Ctl2D::CXMLInterfacePharse parser(&names);
+        const Ctl2D::SRectI screen{0, 0, 800, 600};
+        root->Create(nullptr, &screen, nullptr, -1);
+        SetCurrentPackage("Datas\\UI.bin");
+        loaded = parser.LoadScreen(root.get(), member.c_str());
+        ResetCurrentPackage();
+    }
+    testsupport::LayoutNames names;
+    std::unique_ptr<Ctl2D::CCtlStatic> root = std::make_unique<Ctl2D::CCtlStatic>();
+    bool loaded = false;
+};
+
 TEST(GameplayScreenLayouts, EveryLayoutParses)
 {
     CTempCwd cwd;
@@ -54,22 +76,9 @@ TEST(GameplayScreenLayouts, EveryLayoutParses)
     auto layouts = testsupport::GameplayScreenLayouts();
     ASSERT_EQ(layouts.size(), 18u); // the song's sixteen, the match's normal layout and the stage's
     for (const auto& [member, text] : layouts) {
-        std::string path = cwd.Path() + "/Datas/UI/" + member;
-        for (char& c : path)
-            if (c == '\\')
-                c = '/';
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << text;
-        testsupport::LayoutNames names;
-        Ctl2D::CXMLInterfacePharse parser(&names);
-        auto root = std::make_unique<Ctl2D::CCtlStatic>();
-        const Ctl2D::SRectI screen{0, 0, 800, 600};
-        root->Create(nullptr, &screen, nullptr, -1);
-        SetCurrentPackage("Datas\\UI.bin");
-        const bool loaded = parser.LoadScreen(root.get(), member.c_str());
-        ResetCurrentPackage();
-        EXPECT_TRUE(loaded) << member << "\n" << names.order;
-        EXPECT_TRUE(names.controls.count("ShortCutWin")) << member;
+        SLoadedLayout layout(cwd, member, text);
+        EXPECT_TRUE(layout.loaded) << member << "\n" << layout.names.order;
+        EXPECT_TRUE(layout.names.controls.count("ShortCutWin")) << member;
     }
 }
 
@@ -93,22 +102,10 @@ TEST(GameplayScreenLayouts, EverySongLayoutIsAGameScreen)
     for (const auto& [member, text] : testsupport::GameplayScreenLayouts()) {
         if (member.find("PlayMatchStage") != std::string::npos)
             continue;
-        std::string path = cwd.Path() + "/Datas/UI/" + member;
-        for (char& c : path)
-            if (c == '\\')
-                c = '/';
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << text;
-        testsupport::LayoutNames names;
-        Ctl2D::CXMLInterfacePharse parser(&names);
-        auto root = std::make_unique<Ctl2D::CCtlStatic>();
-        const Ctl2D::SRectI screen{0, 0, 800, 600};
-        root->Create(nullptr, &screen, nullptr, -1);
-        SetCurrentPackage("Datas\\UI.bin");
-        ASSERT_TRUE(parser.LoadScreen(root.get(), member.c_str())) << member;
-        ResetCurrentPackage();
+        SLoadedLayout layout(cwd, member, text);
+        ASSERT_TRUE(layout.loaded) << member;
         std::vector<std::pair<std::string, Ctl2D::SRectI>> shown;
-        for (const auto& [name, c] : names.controls) {
+        for (const auto& [name, c] : layout.names.controls) {
             const bool draws = dynamic_cast<Ctl2D::CCtlLabel*>(c) || dynamic_cast<Ctl2D::CCtlNumLabel*>(c) ||
                                dynamic_cast<Ctl2D::CCtlProgressBar*>(c) || dynamic_cast<Ctl2D::CCtlAvtShow*>(c);
             // The life bar's end mark rides on the bar; it has no look of its own.
