@@ -64,7 +64,9 @@ class XImage(ctypes.Structure):
 
 
 class Screen:
-    def __init__(self):
+    """The X screen's pixels and the keys named by `keys` (X key names), pressed through XTest."""
+
+    def __init__(self, keys):
         self.x11 = ctypes.CDLL("libX11.so.6")
         self.xtst = ctypes.CDLL("libXtst.so.6")
         x = self.x11
@@ -84,9 +86,9 @@ class Screen:
         self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
         self.dpy = x.XOpenDisplay(None)
         if not self.dpy:
-            sys.exit("lane_keys.py: no X display")
+            sys.exit("%s: no X display" % os.path.basename(sys.argv[0]))
         self.root = x.XDefaultRootWindow(self.dpy)
-        self.codes = [x.XKeysymToKeycode(self.dpy, x.XStringToKeysym(k)) for k in LANE_KEYS]
+        self.codes = [x.XKeysymToKeycode(self.dpy, x.XStringToKeysym(k)) for k in keys]
 
     def grab(self, x0, y0, w, h):
         """The rectangle's pixels as rows of 4-byte B G R X values."""
@@ -95,15 +97,15 @@ class Screen:
             return None, 0
         im = img.contents
         if im.bits_per_pixel != 32:
-            sys.exit("lane_keys.py: the screen is not 32 bits a pixel")
+            sys.exit("%s: the screen is not 32 bits a pixel" % os.path.basename(sys.argv[0]))
         data = ctypes.string_at(im.data, im.bytes_per_line * im.height)
         stride = im.bytes_per_line
         self.x11.XFree(im.data)
         self.x11.XFree(img)
         return data, stride
 
-    def key(self, lane, down):
-        self.xtst.XTestFakeKeyEvent(self.dpy, self.codes[lane], 1 if down else 0, 0)
+    def key(self, index, down):
+        self.xtst.XTestFakeKeyEvent(self.dpy, self.codes[index], 1 if down else 0, 0)
         self.x11.XFlush(self.dpy)
 
 
@@ -157,6 +159,50 @@ def has_colour(data, colour):
     return False
 
 
+def player_args(doc, flags=()):
+    """The command line SECONDS [FLAG...] [--stop-file FILE]: (seconds, the stop file or None, the
+    flags given)."""
+    args = sys.argv[1:]
+    given = {f for f in flags if f in args}
+    args = [a for a in args if a not in flags]
+    stop_file = None
+    if "--stop-file" in args:
+        at = args.index("--stop-file")
+        if at + 1 >= len(args):
+            sys.exit(doc)
+        stop_file = args[at + 1]
+        del args[at:at + 2]
+    if len(args) != 1:
+        sys.exit(doc)
+    return float(args[0]), stop_file, given
+
+
+class Run:
+    """A player's run: SECONDS at most, or until the stop file shows; the key presses it has made
+    due (time, key index, down) go to the screen as their time comes."""
+
+    def __init__(self, screen, seconds, stop_file):
+        self.screen = screen
+        self.stop_file = stop_file
+        self.end = time.monotonic() + seconds
+        self.next_stop_look = 0.0
+        self.due = []
+
+    def step(self):
+        """The time now, once the keys due by then are pressed; None when the run is over."""
+        now = time.monotonic()
+        if now >= self.end or (self.stop_file and now >= self.next_stop_look and os.path.exists(self.stop_file)):
+            return None
+        if now >= self.next_stop_look:
+            self.next_stop_look = now + 0.2
+        for item in sorted(self.due):
+            if item[0] > now:
+                break
+            self.due.remove(item)
+            self.screen.key(item[1], item[2])
+        return now
+
+
 LOG = open(os.environ["LANE_KEYS_LOG"], "w") if os.environ.get("LANE_KEYS_LOG") else None
 
 
@@ -167,20 +213,10 @@ def log(text):
 
 
 def main():
-    args = sys.argv[1:]
-    press = "--no-keys" not in args
-    args = [a for a in args if a != "--no-keys"]
-    stop_file = None
-    if "--stop-file" in args:
-        at = args.index("--stop-file")
-        if at + 1 >= len(args):
-            sys.exit(__doc__)
-        stop_file = args[at + 1]
-        del args[at:at + 2]
-    if len(args) != 1:
-        sys.exit(__doc__)
-    seconds = float(args[0])
-    screen = Screen()
+    seconds, stop_file, flags = player_args(__doc__, ("--no-keys",))
+    press = "--no-keys" not in flags
+    screen = Screen(LANE_KEYS)
+    run = Run(screen, seconds, stop_file)
     left = min(LANE_LEFT)
     width = max(max(LANE_X), max(LANE_LEFT) + max(BODY_EDGES[1])) - left + 1
     top = min(BAND_HIGH_TOP)
@@ -195,25 +231,16 @@ def main():
     tracking = [False] * len(LANE_X)  # from a note's rise into the lower band to its press
     speeds = []                  # pixels a second, upwards, one a note
     speed = None                 # their median
-    due = []                     # (time, lane, down)
+    due = run.due                # (time, lane, down)
     holding = [False] * len(LANE_X)   # a long note's head was pressed, its end is awaited
     held_since = [0.0] * len(LANE_X)
     notes = presses = holds = 0
     words = False
     next_word_look = 0.0
-    next_stop_look = 0.0
-    end = time.monotonic() + seconds
     while True:
-        now = time.monotonic()
-        if now >= end or (stop_file and now >= next_stop_look and os.path.exists(stop_file)):
+        now = run.step()
+        if now is None:
             break
-        if now >= next_stop_look:
-            next_stop_look = now + 0.2
-        for item in sorted(due):
-            if item[0] > now:
-                break
-            due.remove(item)
-            screen.key(item[1], item[2])
         data, stride = screen.grab(left, top, width, height)
         if data is None:
             time.sleep(0.01)

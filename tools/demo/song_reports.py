@@ -1,24 +1,30 @@
 #!/usr/bin/env python3
-"""Sums the segment reports (4014) of the last song in the test peer's log: prints the judged
-notes (classes 4, 3 and 2), the misses, the reports' count and the highest maximum combo they
-carried. A report's body holds the
-segment, the budget, then the counts of classes 4, 3, 2 and of the misses as 16-bit values
-from its ninth byte."""
+"""Sums the reports of the last song in the test peer's log.
+
+    song_reports.py PEER.log                  the segment reports (4014): prints the judged notes
+                                              (classes 4, 3 and 2), the misses, the reports' count
+                                              and the highest maximum combo they carried
+    song_reports.py --second-style PEER.log   the second play style's judgement reports (4080):
+                                              prints the judged bars (grades 0 to 3), the misses
+                                              (grade 4) and the reports' count
+
+A segment report's body holds the segment, the budget, then the counts of classes 4, 3, 2 and of
+the misses as 16-bit values from its ninth byte; a judgement report's grade is its 17th byte."""
 import re
 import sys
 
-if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        sys.exit("usage: song_reports.py PEER.log")
-    with open(sys.argv[1], encoding="utf-8", errors="replace") as f:
-        lines = f.read().splitlines()
+
+def bodies(lines, message):
     start = max((i for i, line in enumerate(lines) if "got message 4027 " in line), default=-1)
-    hits = misses = reports = combo = 0
     for line in lines[start + 1:]:
-        m = re.search(r"got message 4014 with body \[([0-9a-f ]*)\]", line)
-        if not m:
-            continue
-        body = bytes(int(v, 16) for v in m.group(1).split())
+        m = re.search(r"got message %d with body \[([0-9a-f ]*)\]" % message, line)
+        if m:
+            yield bytes(int(v, 16) for v in m.group(1).split())
+
+
+def segments(lines):
+    hits = misses = reports = combo = 0
+    for body in bodies(lines, 4014):
         if len(body) < 16:
             continue
         reports += 1
@@ -27,4 +33,28 @@ if __name__ == "__main__":
         misses += counts[3]
         if len(body) >= 20:
             combo = max(combo, int.from_bytes(body[16:20], "little"))
-    print(hits, misses, reports, combo)
+    return hits, misses, reports, combo
+
+
+def judgements(lines):
+    judged = misses = reports = 0
+    for body in bodies(lines, 4080):
+        if len(body) < 17:
+            continue
+        reports += 1
+        if body[16] <= 3:
+            judged += 1
+        else:
+            misses += 1
+    return judged, misses, reports
+
+
+if __name__ == "__main__":
+    args = sys.argv[1:]
+    second = "--second-style" in args
+    args = [a for a in args if a != "--second-style"]
+    if len(args) != 1:
+        sys.exit(__doc__)
+    with open(args[0], encoding="utf-8", errors="replace") as f:
+        lines = f.read().splitlines()
+    print(*(judgements(lines) if second else segments(lines)))

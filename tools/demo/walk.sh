@@ -18,7 +18,8 @@
 # and out by Escape -> into it as its host and out by Escape -> into it again, the item animating over 阿杰's plate, an emote by its chat word and then a walk by the right arrow, and out by its leave button -> into it again for the invitation (阿杰 listed first, invited and refused), the boss notice and a cheer on 阿杰 by their chat words -> into it once more to play the song with the lane keys (judged, its results its own) and again without a key (only misses), where
 # its host chooses the song in the song selection and opens the room name dialog, and plays a
 # couple song from its chat line "couple" to the results and back -> the second
-# play style's room (its help page ticked off): its song (state 13) and results, and back -> the
+# play style's room (its help page ticked off): its song (state 13) played with the arrow keys and
+# Space as its rows show (bars judged), its results, and back -> the
 # item-battle room: two items bought, the magic mirror and the letter -> the free-mode room: its
 # panel, level choice and the interface switch -> the house room: a pot watered, its task board's planting task accepted, the sofa, its house information, the
 # wardrobe's tabs and pop menu -> the room information, room creation and quick-enter
@@ -131,23 +132,27 @@ wait_more() { # wait_more <what> <pattern> <count before>: the peer saw the patt
   fail "$1 was not reached within $STEP_SECONDS s (the peer saw no further \"$2\")"
 }
 seen() { grep -c -- "$1" "$out/peer.log"; }
-# lane_player <lane_keys.py's arguments>: the lane player (tools/demo/lane_keys.py) for a song or a
-# lesson. It reads the notes off the screen as they move and presses by what it read, so it needs
-# this leg's client to draw in time and its X server to answer at once; with other legs, builds or
-# tests on the same cores they fall behind and notes pass unseen. While it runs, the client (each
-# of its threads), the X server (XVFB_PID from tools/with-xvfb.sh) and the player itself run ahead
-# of the rest (nice -10, when the walk may raise priorities: as root, as CI runs), and go back to
-# their own afterwards. Nothing else of the step changes.
-lane_player() {
+# raised <command...>: a player that reads the screen (tools/demo/lane_keys.py for a song or a
+# lesson, vz_keys.py for the second play style's song). It reads what is drawn as it moves and
+# presses by what it read, so it needs this leg's client to draw in time and its X server to answer
+# at once; with other legs, builds or tests on the same cores they fall behind and notes pass
+# unseen. While it runs, the client (each of its threads), the X server (XVFB_PID from
+# tools/with-xvfb.sh) and the player itself run ahead of the rest (nice -10, when the walk may
+# raise priorities: as root, as CI runs), and go back to their own afterwards. Nothing else of
+# the step changes.
+raised() {
   local status raise=0
   [ "$(id -u)" -eq 0 ] && raise=1
   [ "$raise" -eq 1 ] && renice -n -10 -p "$BASHPID" $(lane_player_tasks) >/dev/null 2>&1
-  python3 "$here/lane_keys.py" "$@"
+  "$@"
   status=$?
   # Threads the client started meanwhile took its priority: they go back too.
   [ "$raise" -eq 1 ] && renice -n 0 -p $(lane_player_tasks) >/dev/null 2>&1
   return "$status"
 }
+# lane_player <lane_keys.py's arguments>, vz_player <vz_keys.py's arguments>
+lane_player() { raised python3 "$here/lane_keys.py" "$@"; }
+vz_player() { raised python3 "$here/vz_keys.py" "$@"; }
 lane_player_tasks() { # the threads of this leg's client and X server
   local p
   for p in "$client" "${XVFB_PID:-}"; do
@@ -1877,8 +1882,10 @@ back_to_lobby_view "the lobby after the PK room" "$lobby"
 # The second play style's room ("天舞一起来", room 5, the list's fourth row; docs/vz-gameplay.md):
 # 开始 sends the start (4010), whose answer there (4079) hands the room to state 13; its ready
 # report (4027) gets the start half a second ahead and the song plays after the mode's wait of
-# 5 s. Its results (after 4016) close with OK towards the room (3013), which the peer sends
-# again; Escape leaves it for the lobby view.
+# 5 s. tools/demo/vz_keys.py plays it: it types each first row of arrows the head-up display
+# offers and hits Space on the bar's downbeat, read off the judge bar's ball; the judgement
+# reports (4080) must judge some bars. Its results (after 4016) close with OK towards the room
+# (3013), which the peer sends again; Escape leaves it for the lobby view.
 lobby=$(seen "got message 2002")
 leaves=$(seen "got message 3005")
 starts=$(seen "got message 4010")
@@ -1900,10 +1907,24 @@ alive
 click 361 151          # 开始
 wait_more "the second-style room's start" "got message 4010" "$starts"
 wait_more "the second-style song's ready report" "got message 4027" "$readies"
+rm -f "$out/vz-over"
+VZ_KEYS_LOG="$out/vz-keys.log" vz_player 150 --stop-file "$out/vz-over" >"$out/vz-keys.txt" 2>&1 &
+player=$!
 sleep 9
 alive
 shot vz-song
-wait_more "the second-style song's end report" "got message 4016" "$ends"
+# Some bars in: longer rows of a higher level, the typed arrows lit.
+sleep 5
+alive
+shot vz-song-playing
+STEP_SECONDS=$((STEP_SECONDS + 60)) wait_more "the second-style song's end report" "got message 4016" "$ends"
+touch "$out/vz-over"
+wait "$player" || fail "the second-style song's player failed: $(cat "$out/vz-keys.txt")"
+echo "walk: vz-song: $(cat "$out/vz-keys.txt")"
+# The judgement reports (4080) since the start: the typed rows hit on the downbeat are judged.
+read -r judged missed reports < <(python3 "$here/song_reports.py" --second-style "$out/peer.log")
+echo "walk: vz-song: the judgement reports judged $judged bars and missed $missed ($reports reports)"
+[ "$judged" -gt 0 ] || fail "the keys of the second-style song judged no bar: $(cat "$out/vz-keys.txt")"
 sleep 3
 alive
 shot vz-results
@@ -3171,5 +3192,5 @@ agency_reports() {
 
 # walk_summary: what the legs walked through, said once all of them have passed.
 walk_summary() {
-  echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen's lists and a friend added from a row, the play zone's carnival hub, the exit gate to the server page and back) and its lobby view (its bar's 消息 and 返回, its menus' flights to the wedding and house buildings and back, its bar's 小屋 into the own house and back), an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the help page (state 17) and back, the carnival hub into the star agency (a harvest, the studio: a production sped up and harvested, the research room: a research sped up, the academy: a study, an upgrade sped up, the talent scout's 阿星 signed and his jacket taken off and put on again in the star record, 阿杰's company visited and a study helped, back to the own company, satisfaction bought, the help pages, the day report, the rankings and a page on, the customers) and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (小舞 befriended, its sofa taken and left by the right arrow's stand-up, its photo on the frame, the peach harvested from its pot, the photo booth's invitation sent, its mail kept open by Escape, the reminders' item bag, its house information with both partners and its plant page, a wallpaper bought in its house style dialog) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe, its garden's peach harvest, garden log and a friend's watering, and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its task board's planting task accepted, its sofa taken, its house information (both partners, the plant page) and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended each leg's client with status 0 ($legs legs side by side, ${WALK_JOBS:-2} at a time; $shots screenshots in $out/leg-N)"
+  echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen's lists and a friend added from a row, the play zone's carnival hub, the exit gate to the server page and back) and its lobby view (its bar's 消息 and 返回, its menus' flights to the wedding and house buildings and back, its bar's 小屋 into the own house and back), an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the help page (state 17) and back, the carnival hub into the star agency (a harvest, the studio: a production sped up and harvested, the research room: a research sped up, the academy: a study, an upgrade sped up, the talent scout's 阿星 signed and his jacket taken off and put on again in the star record, 阿杰's company visited and a study helped, back to the own company, satisfaction bought, the help pages, the day report, the rankings and a page on, the customers) and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (小舞 befriended, its sofa taken and left by the right arrow's stand-up, its photo on the frame, the peach harvested from its pot, the photo booth's invitation sent, its mail kept open by Escape, the reminders' item bag, its house information with both partners and its plant page, a wallpaper bought in its house style dialog) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe, its garden's peach harvest, garden log and a friend's watering, and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room played with the arrow keys and Space (bars judged) and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its task board's planting task accepted, its sofa taken, its house information (both partners, the plant page) and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended each leg's client with status 0 ($legs legs side by side, ${WALK_JOBS:-2} at a time; $shots screenshots in $out/leg-N)"
 }

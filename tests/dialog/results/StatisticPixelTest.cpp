@@ -8,10 +8,12 @@
 #include <memory>
 #include <vector>
 
+#include "2DControl/CtlLabel.h"
 #include "2DControl/batch/2DBatch.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
+#include "dialog/DlgControls.h"
 #include "dialog/results/StatisticDlg.h"
 #include "dialog/results/StatisticDlgVZ.h"
 #include "dialog/results/StatisticOwner.h"
@@ -32,6 +34,46 @@
 #include "ui/QelUIMgr.h"
 
 namespace statispixels {
+
+// What a revealed row shows that a player reads: each label with a text and each picture
+// among the row's controls, none of them over another.
+void ExpectRowsApart(int rows)
+{
+    static const char* const kNames[] = {"rank", "levelup", "nick", "perfect", "great", "good", "cool", "bad",
+                                         "miss", "combo", "score", "hit", "hitint", "dot", "hitdeci", "percent",
+                                         "AllCombo", "petscore", "level", "pass%d_0", "pass%d_1", "pass%d_2",
+                                         "pass%d_3", "pass%d_4"};
+    for (int n = 1; n <= rows; ++n) {
+        std::vector<std::pair<std::string, Ctl2D::SRectI>> shown;
+        for (const char* base : kNames) {
+            char name[32];
+            if (std::strchr(base, '%'))
+                std::snprintf(name, sizeof name, base, n);
+            else
+                std::snprintf(name, sizeof name, "%s%d", base, n);
+            Ctl2D::CCtlBase* c = FindDlgCtl(name);
+            if (!c || !c->IsVisible())
+                continue;
+            const auto* label = dynamic_cast<const Ctl2D::CCtlLabel*>(c);
+            const bool picture = std::strcmp(base, "level") == 0 || std::strncmp(base, "pass", 4) == 0;
+            if (!picture && (!label || label->GetText().empty()))
+                continue;
+            Ctl2D::SRectI r = c->m_localRect;
+            c->LocalToScreen(&r);
+            shown.emplace_back(name, r);
+        }
+        EXPECT_GE(shown.size(), 2u) << "row " << n;
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const Ctl2D::SRectI& a = shown[i].second;
+                const Ctl2D::SRectI& b = shown[j].second;
+                const bool apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+                EXPECT_TRUE(apart) << shown[i].first << " (" << a.left << ", " << a.top << " to " << a.right << ", "
+                                   << a.bottom << ") lies over " << shown[j].first << " (" << b.left << ", "
+                                   << b.top << " to " << b.right << ", " << b.bottom << ")";
+            }
+    }
+}
 
 class CSilentOwner : public IStatisticOwner {
 public:
@@ -162,6 +204,8 @@ TEST_F(StatisticPixels, SixRevealedRowsWithGradesAndYouWin)
     }
     EXPECT_EQ(at(testsupport::kStatisWinX + testsupport::kStatisWinW / 2, testsupport::kStatisWinY + 30),
               testsupport::kStatisWinColour & 0xFFFFFF);
+    // The counts, score, hit rate and grade each in a column of their own.
+    ExpectRowsApart(6);
 }
 
 TEST_F(StatisticPixels, StageRowsWithTheirMarksAndYouWin)
@@ -203,6 +247,7 @@ TEST_F(StatisticPixels, StageRowsWithTheirMarksAndYouWin)
     }
     EXPECT_EQ(at(testsupport::kStatisWinX + testsupport::kStatisWinW / 2, testsupport::kStatisWinY + 30),
               testsupport::kStatisWinColour & 0xFFFFFF);
+    ExpectRowsApart(5);
 }
 
 // The second play style's results take their pictures from their own folder, loaded as that
@@ -218,6 +263,7 @@ TEST_F(StatisticPixels, SecondStyleResultsShowTheirPanelAndOk)
     CPlayerInfo me;
     std::strcpy(me.m_name, "Me");
     me.m_onlineTimeHidden = 1;
+    me.m_statValues[1] = 123456;
     vz->FillPlayerInfo(me, 0);
     for (int i = 0; i < 10; ++i) {
         clock->now += 100;
@@ -230,6 +276,7 @@ TEST_F(StatisticPixels, SecondStyleResultsShowTheirPanelAndOk)
     EXPECT_EQ(at(780, 300), 0x101828u) << "the panel";
     EXPECT_EQ(at(690, 560), 0x3080C0u) << "the OK button";
     EXPECT_EQ(at(300, 312), 0x101828u) << "no gift window of the plain results";
+    ExpectRowsApart(1);
     vz.reset();
 }
 

@@ -3,8 +3,10 @@
 // code over the dancers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -12,6 +14,8 @@
 #include "2DControl/CtlBase.h"
 #include "2DControl/CtlLabel.h"
 #include "2DControl/CtlStatic.h"
+#include "2DControl/avtshow/CtlAvtShow.h"
+#include "2DControl/labels/CtlNumLabel.h"
 #include "2DControl/bars/CtlProgressBar.h"
 #include "2DControl/layout/XMLInterfacePharse.h"
 #include "avatar/Dancer.h"
@@ -43,6 +47,28 @@ std::string ReadAll(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// A layout written where the client reads it and loaded onto an 800 x 600 screen.
+struct SLoadedLayout {
+    SLoadedLayout(const CTempCwd& cwd, const std::string& member, const std::string& text)
+    {
+        std::string path = cwd.Path() + "/Datas/UI/" + member;
+        for (char& c : path)
+            if (c == '\\')
+                c = '/';
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+        Ctl2D::CXMLInterfacePharse parser(&names);
+        const Ctl2D::SRectI screen{0, 0, 800, 600};
+        root->Create(nullptr, &screen, nullptr, -1);
+        SetCurrentPackage("Datas\\UI.bin");
+        loaded = parser.LoadScreen(root.get(), member.c_str());
+        ResetCurrentPackage();
+    }
+    testsupport::LayoutNames names;
+    std::unique_ptr<Ctl2D::CCtlStatic> root = std::make_unique<Ctl2D::CCtlStatic>();
+    bool loaded = false;
+};
+
 TEST(GameplayScreenLayouts, EveryLayoutParses)
 {
     CTempCwd cwd;
@@ -50,22 +76,69 @@ TEST(GameplayScreenLayouts, EveryLayoutParses)
     auto layouts = testsupport::GameplayScreenLayouts();
     ASSERT_EQ(layouts.size(), 18u); // the song's sixteen, the match's normal layout and the stage's
     for (const auto& [member, text] : layouts) {
-        std::string path = cwd.Path() + "/Datas/UI/" + member;
-        for (char& c : path)
-            if (c == '\\')
-                c = '/';
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << text;
-        testsupport::LayoutNames names;
-        Ctl2D::CXMLInterfacePharse parser(&names);
-        auto root = std::make_unique<Ctl2D::CCtlStatic>();
-        const Ctl2D::SRectI screen{0, 0, 800, 600};
-        root->Create(nullptr, &screen, nullptr, -1);
-        SetCurrentPackage("Datas\\UI.bin");
-        const bool loaded = parser.LoadScreen(root.get(), member.c_str());
-        ResetCurrentPackage();
-        EXPECT_TRUE(loaded) << member << "\n" << names.order;
-        EXPECT_TRUE(names.controls.count("ShortCutWin")) << member;
+        SLoadedLayout layout(cwd, member, text);
+        EXPECT_TRUE(layout.loaded) << member << "\n" << layout.names.order;
+        EXPECT_TRUE(layout.names.controls.count("ShortCutWin")) << member;
+    }
+}
+
+// Every song layout but the stage match's is a game screen as the plain song's: what draws
+// (labels, numbers, bars, shows) stands right of the note panel, nothing over anything else, the
+// song's own life and score and the players' list in their places, and each mode's own panel on
+// the screen; the other modes' controls stand below it.
+TEST(GameplayScreenLayouts, EverySongLayoutIsAGameScreen)
+{
+    CTempCwd cwd;
+    CLogMgr log;
+    const std::map<std::string, std::vector<const char*>> ownPanels = {
+        {"gameplay\\PlayPK\\GamePlayPK.xml", {"CurPlayer1Name", "CurPlayer2Name", "lefthp_progress", "PKscore2_team3"}},
+        {"gameplay\\PlayFamily\\GamePlayFamily.xml", {"CurPlayer1Name", "righthp_progress", "PKscore1_team1"}},
+        {"gameplay\\PlayLove\\GamePlayLove.xml", {"FriendPercent"}},
+        {"gameplay\\PlayItem\\GamePlayItem.xml", {"AddPerScore", "itemtimer_progress", "avttarget0"}},
+        {"gameplay\\PlayShowTime\\GamePlayShowTime.xml", {"EnergyProgress1", "EnergyScore"}},
+        {"gameplay\\PlayMonsterHunter\\GamePlayMosterHunter.xml", {"monster_progress1", "myscore_Moster", "playeravt0"}},
+        {"gameplay\\PlayPli\\GamePlayPli.xml", {"PLIhp_progress", "myPLIscore"}},
+    };
+    for (const auto& [member, text] : testsupport::GameplayScreenLayouts()) {
+        if (member.find("PlayMatchStage") != std::string::npos)
+            continue;
+        SLoadedLayout layout(cwd, member, text);
+        ASSERT_TRUE(layout.loaded) << member;
+        std::vector<std::pair<std::string, Ctl2D::SRectI>> shown;
+        for (const auto& [name, c] : layout.names.controls) {
+            const bool draws = dynamic_cast<Ctl2D::CCtlLabel*>(c) || dynamic_cast<Ctl2D::CCtlNumLabel*>(c) ||
+                               dynamic_cast<Ctl2D::CCtlProgressBar*>(c) || dynamic_cast<Ctl2D::CCtlAvtShow*>(c);
+            // The life bar's end mark rides on the bar; it has no look of its own.
+            if (!draws || name == "HpEft_Progress" || name == "LayoutMark")
+                continue;
+            Ctl2D::SRectI r = c->m_localRect;
+            c->LocalToScreen(&r);
+            if (r.left >= 800 || r.top >= 600 || r.right <= 0 || r.bottom <= 0)
+                continue;
+            EXPECT_GE(r.left, 316) << member << ": " << name << " lies over the note panel";
+            EXPECT_LE(r.right, 800) << member << ": " << name;
+            EXPECT_LE(r.bottom, 600) << member << ": " << name;
+            shown.emplace_back(name, r);
+        }
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const Ctl2D::SRectI& a = shown[i].second;
+                const Ctl2D::SRectI& b = shown[j].second;
+                EXPECT_TRUE(a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top)
+                    << member << ": " << shown[i].first << " lies over " << shown[j].first;
+            }
+        auto onScreen = [&shown](const std::string& n) {
+            return std::any_of(shown.begin(), shown.end(), [&n](const auto& s) { return s.first == n; });
+        };
+        for (const char* n : {"myhp_progress", "myscore", "nick0", "score0", "hp0_progress", "musicname"})
+            EXPECT_TRUE(onScreen(n)) << member << ": " << n;
+        if (const auto own = ownPanels.find(member); own != ownPanels.end())
+            for (const char* n : own->second)
+                EXPECT_TRUE(onScreen(n)) << member << ": " << n;
+        // The other modes' controls stay out of sight (the PK's duel is no part of the couple's).
+        if (member != "gameplay\\PlayPK\\GamePlayPK.xml" && member != "gameplay\\PlayFamily\\GamePlayFamily.xml" &&
+            member.find("FamilyBattle") == std::string::npos)
+            EXPECT_FALSE(onScreen("CurPlayer1Name")) << member;
     }
 }
 

@@ -171,6 +171,113 @@ const std::map<std::string, SPlace>& NormalPlaces()
     return places;
 }
 
+// Every screen mode the layouts serve: {special, key style, game mode, show time, family battle}.
+template <typename F>
+void ForEachScreenMode(F&& f)
+{
+    for (int special = 0; special <= 4; ++special)
+        for (int key = 0; key <= 7; ++key)
+            for (int game : {0, 1, 2, 5, 6, 7, 8})
+                for (int show = 0; show <= 1; ++show)
+                    for (int family = 0; family <= 1; ++family)
+                        f(gameplay::SScreenMode{uint8_t(special), uint8_t(key), game, uint8_t(show), uint8_t(family)});
+}
+
+// The names each layout file's own mode asks for: the simplest mode that chooses the file (the
+// fewest values set; a file chosen by the special mode or the key style serves other game modes
+// too, whose panels are theirs), and the couple's windows (which no mode requires) in the
+// couple's file.
+const std::map<std::string, std::set<std::string>>& OwnNamesByFile()
+{
+    static const std::map<std::string, std::set<std::string>> names = [] {
+        std::map<std::string, std::pair<int, gameplay::SScreenMode>> simplest;
+        ForEachScreenMode([&simplest](const gameplay::SScreenMode& m) {
+            const int set = (m.special != 0) + (m.keyStyle != 0) + (m.gameMode != 0) + (m.showTime != 0) +
+                            (m.familyBattle != 0);
+            const auto [it, added] = simplest.emplace(gameplay::ScreenLayoutFile(m), std::make_pair(set, m));
+            if (!added && set < it->second.first)
+                it->second = {set, m};
+        });
+        std::map<std::string, std::set<std::string>> n;
+        for (const auto& [file, mode] : simplest)
+            for (const std::string& c : gameplay::RequiredScreenNames(mode.second).controls)
+                n[file].insert(c);
+        for (const char* couple : {"winFriendStart", "winFriendEnd", "FriendPercent"})
+            n["gameplay\\PlayLove\\GamePlayLove.xml"].insert(couple);
+        n["gameplay\\PlayItem\\GamePlayItem.xml"].insert("AddPerScore");
+        n["gameplay\\PlayPet\\GamePlayPet.xml"].insert("PetCooky_Pro");
+        n["gameplay\\PlayPli\\GamePlayPli.xml"].insert("PLM_RING");
+        return n;
+    }();
+    return names;
+}
+
+// The modes' own panels at places of their own: the duel of the PK and family songs (the two
+// dancers' names and lives, the teams' scores below) and the couple's windows along the top of
+// the dancers' stage, under the song's name.
+const std::map<std::string, SPlace>& ModePlaces()
+{
+    static const std::map<std::string, SPlace> places = [] {
+        std::map<std::string, SPlace> p = {
+            {"CurPlayer1Name", {330, 50, 150, 16}},  {"CurPlayer2Name", {484, 50, 150, 16}},
+            {"lefthp_progress", {330, 68, 150, 12}}, {"righthp_progress", {484, 68, 150, 12}},
+            {"winFriendStart", {330, 50, 150, 40}},  {"winFriendEnd", {484, 50, 150, 40}},
+            {"FriendPercent", {500, 60, 70, 18}},    {"AddPerScore", {640, 538, 154, 18}}};
+        for (int i = 0; i < 3; ++i) {
+            p["PKscore1_team" + std::to_string(i + 1)] = {330, 84 + 20 * i, 100, 18};
+            p["PKscore2_team" + std::to_string(i + 1)] = {534, 84 + 20 * i, 100, 18};
+        }
+        for (int i = 0; i < 4; ++i)
+            p["PKFlag" + std::to_string(i + 1)] = {436, 84 + 16 * i, 92, 14};
+        return p;
+    }();
+    return places;
+}
+
+// A flowing control's size: a bar, a number of seven digits, a label, or a window of the
+// display's pictures (24 x 24).
+std::pair<int, int> FlowSize(const std::string& n)
+{
+    if (IsBar(n))
+        return {150, 8};
+    if (IsNumber(n))
+        return {100, 18};
+    if (IsLabel(n))
+        return {100, 16};
+    return {24, 24};
+}
+
+// The rest of a mode's own controls, in the order they come, fill the free parts of the plain
+// song's screen: the top of the dancers' stage, then the corner right of the chat; what finds no
+// room stands below the screen with the other modes' controls.
+class CModePanelFlow {
+public:
+    bool Place(std::pair<int, int> size, SPlace& out)
+    {
+        const auto [w, h] = size;
+        static const SPlace kRegions[] = {{324, 50, 312, 124}, {628, 440, 168, 96}};
+        for (; region < std::size(kRegions); ++region, x = 0, y = 0, rowHeight = 0) {
+            const SPlace& r = kRegions[region];
+            if (x + w > r.w) {
+                x = 0;
+                y += rowHeight + 2;
+                rowHeight = 0;
+            }
+            if (y + h > r.h || w > r.w)
+                continue;
+            out = {r.x + x, r.y + y, w, h};
+            x += w + 4;
+            rowHeight = std::max(rowHeight, h);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    size_t region = 0;
+    int x = 0, y = 0, rowHeight = 0;
+};
+
 // The stage screen's own controls at places of their own: the stage panel with the two
 // portraits, the bars and their marker between them, the hidden award row and round
 // backgrounds, and the side panels the layout rule moves.
@@ -212,22 +319,22 @@ std::string GameplayScreenLayout(const std::string& member, const std::string& l
 {
     LayoutWriter w("Screen", {{"name", "GamePlay"}});
     w.Open("WinMainEffect", At("WinMainEffect", 0, 0, 800, 600));
-    const bool normal = member == kGameplayNormalLayout;
-    // The file's path for the tests (below the screen in the plain song's layout, whose note
-    // panel takes the top left).
-    w.Leaf("Label", {{"name", "LayoutMark"}, {"x", "0"}, {"y", normal ? "600" : "0"}, {"w", "400"}, {"h", "16"},
+    // The file's path for the tests, below the screen (the note panel takes the top left).
+    w.Leaf("Label", {{"name", "LayoutMark"}, {"x", "0"}, {"y", "600"}, {"w", "400"}, {"h", "16"},
                      {"labeltext", member}});
     const bool stage = member == kStageLayout;
     std::set<std::string> stageNames;
     if (stage)
         for (const auto& [kind, attrs] : StageControls())
             stageNames.insert(attrs.front().second);
-    // The stage's panel first: the earlier children are drawn over the grid's cells.
+    // The stage's panel first: the earlier children are drawn over the later ones.
     if (stage)
         for (const auto& [kind, attrs] : StageControls())
             if (attrs.front().second != leaveOut)
                 w.Leaf(kind, attrs);
-    // The plain song's look: its bars show no percentage, its score is a row of digits.
+    // A placed control has the plain song's look: its bars show no percentage, its numbers are a
+    // row of digits of the score's strip (with the pictures). The other modes' controls below the
+    // screen stand bare.
     const auto control = [&w, pictures](const std::string& n, int x, int y, int cw, int ch, bool placed) {
         if (IsBar(n))
             w.Leaf("ProgressBar", [&] {
@@ -260,11 +367,13 @@ std::string GameplayScreenLayout(const std::string& member, const std::string& l
         else if (IsNumber(n))
             w.Leaf("NumLabel", [&] {
                 LayoutAttrs a = At(n, x, y, placed ? cw : 90, 18);
-                // With the pictures the plain song's own score counts in seven digits of its strip
-                // (no leading zeros). Otherwise no digit positions: most tests write these layouts
-                // without the pictures, and a position without a digit picture could not be made.
-                if (pictures && placed && n == "myscore")
-                    a.insert(a.end(), {{"number", "0"}, {"labelnum", std::to_string(kNormalScorePositions)},
+                // With the pictures a placed number counts in the digits of the score's strip
+                // that its width holds (no leading zeros). Otherwise no digit positions: most
+                // tests write these layouts without the pictures, and a position without a
+                // digit picture could not be made.
+                const int digits = std::min(kNormalScorePositions, cw / 14);
+                if (pictures && placed && digits > 0)
+                    a.insert(a.end(), {{"number", "0"}, {"labelnum", std::to_string(digits)},
                                        {"diginame", kNormalScoreDigits}, {"hidezero", "true"}});
                 else
                     a.insert(a.end(), {{"number", "0"}, {"labelnum", "0"}, {"diginame", kGameplayDigits}});
@@ -273,34 +382,52 @@ std::string GameplayScreenLayout(const std::string& member, const std::string& l
         else if (n == "PetShow" || n.rfind("playeravt", 0) == 0) // the pet show, the hunters' portraits
             w.Leaf("AvtShow", At(n, x, y, placed ? cw : 90, placed ? ch : 18));
         else if (n.rfind("avttarget", 0) == 0) // the item battle's target portraits
-            w.Leaf("AvtShow", At(n, x, y, 90, 18));
+            w.Leaf("AvtShow", At(n, x, y, placed ? cw : 90, placed ? ch : 18));
         else if (IsLabel(n))
             w.Leaf("Label", At(n, x, y, placed ? cw : 90, placed ? ch : 18));
         else
             w.Leaf("Window", At(n, x, y, placed ? cw : 90, placed ? ch : 18));
     };
+    // Every song screen is the plain song's: the note panel on the left, the song along the top,
+    // the players down the right, the chat and the own life and score along the bottom; the
+    // file's own modes add their panels (ModePlaces, then the free parts of the screen).
+    static const std::set<std::string> kNone;
+    const auto own = OwnNamesByFile().find(member);
+    const std::set<std::string>& ownNames = own != OwnNamesByFile().end() ? own->second : kNone;
+    const bool normal = member == kGameplayNormalLayout;
+    CModePanelFlow flow;
     std::vector<std::string> rest;
     for (const std::string& n : AllNames().controls) {
         if (n == leaveOut || stageNames.count(n))
             continue;
-        const auto place = normal ? NormalPlaces().find(n) : NormalPlaces().end();
-        if (place != NormalPlaces().end())
+        if (const auto place = NormalPlaces().find(n); place != NormalPlaces().end()) {
             control(n, place->second.x, place->second.y, place->second.w, place->second.h, true);
-        else
+            continue;
+        }
+        // The plain song's own file keeps every other control out of sight.
+        if (normal || !ownNames.count(n)) {
             rest.push_back(n);
+            continue;
+        }
+        SPlace at{};
+        if (const auto place = ModePlaces().find(n); place != ModePlaces().end()) {
+            at = place->second;
+        } else if (!flow.Place(FlowSize(n), at)) {
+            rest.push_back(n);
+            continue;
+        }
+        control(n, at.x, at.y, at.w, at.h, true);
     }
     // The controls of the other modes (every layout holds every name any mode asks for): in a
-    // grid, which the plain song's layout keeps below the screen, out of sight.
-    if (normal)
-        w.Open("Window", At("OtherModes", 0, 600, 800, 1200));
+    // grid below the screen, out of sight.
+    w.Open("Window", At("OtherModes", 0, 600, 800, 1200));
     int i = 0;
     for (const std::string& n : rest) {
         const int x = 10 + (i % 8) * 98, y = 20 + (i / 8) * 22;
         ++i;
         control(n, x, y, 90, 18, false);
     }
-    if (normal)
-        w.Close();
+    w.Close();
     // The screen's effects run on a window of their own.
     w.Open("Window", At("EffectHost", 0, 580, 10, 10)).Open("Effects");
     const std::vector<std::string>& rotations = GameplayDisplayNames().rotations;
@@ -386,13 +513,7 @@ std::pair<std::string, std::string> GameplayChatPopMenu()
 static std::vector<std::pair<std::string, std::string>> MakeGameplayScreenLayouts()
 {
     std::set<std::string> files;
-    for (int special = 0; special <= 4; ++special)
-        for (int key = 0; key <= 7; ++key)
-            for (int game : {0, 1, 2, 5, 6, 7, 8})
-                for (int show = 0; show <= 1; ++show)
-                    for (int family = 0; family <= 1; ++family)
-                        files.insert(gameplay::ScreenLayoutFile(
-                            {uint8_t(special), uint8_t(key), game, uint8_t(show), uint8_t(family)}));
+    ForEachScreenMode([&files](const gameplay::SScreenMode& m) { files.insert(gameplay::ScreenLayoutFile(m)); });
     // The match's normal look has a layout of its own; its item and show-time looks share the
     // song's.
     files.insert("gameplay\\PlayNormal\\GamePlayNormalMatch.xml");

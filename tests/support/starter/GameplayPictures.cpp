@@ -98,11 +98,14 @@ const std::vector<SGameplayPicture>& GameplayPictures()
         for (const char* n : {"otherqiaokeli.an", "otherxianhua.an"})
             p.push_back({gift, n, 60, 80, 1, 0xFFF060A0u});
         p.push_back({gift, "wuya.an", 60, 60, 1, 0xFF303030u});
-        const std::string normal = "gameplay\\PlayNormal\\";
-        p.push_back({normal, kNormalLifePicture, 240, 14, 1, kNormalLifeColour});
-        p.push_back({normal, kNormalLifeBackPicture, 240, 14, 1, kNormalLifeBackColour});
-        p.push_back({normal, kNormalPlayerLifePicture, 120, 6, 1, kNormalPlayerLifeColour});
-        p.push_back({normal, kNormalScoreDigits, 14, 18, 11, kNormalScoreColour, true});
+        // Every song screen has the plain song's life bars and score digits (each layout takes its
+        // pictures from its own folder).
+        for (const std::string& folder : LayoutFolders()) {
+            p.push_back({folder, kNormalLifePicture, 240, 14, 1, kNormalLifeColour});
+            p.push_back({folder, kNormalLifeBackPicture, 240, 14, 1, kNormalLifeBackColour});
+            p.push_back({folder, kNormalPlayerLifePicture, 120, 6, 1, kNormalPlayerLifeColour});
+            p.push_back({folder, kNormalScoreDigits, 14, 18, 11, kNormalScoreColour, true});
+        }
         for (const char* n : {"otherdahongbaonum.an", "otherxiaohongbaonum.an", "mydahongbaonum.an",
                               "myxiaohongbaonum.an", "qiaokelinum.an", "xianhuanum.an"})
             p.push_back({gift, n, 12, 16, 10, 0xFFF0F000u});

@@ -366,11 +366,12 @@ void BuildStarterData(ArchiveWriter& archive)
         archive.Add("UI\\" + folder + "starter.png", PngBytes(kPictureSide, kPictureSide, FolderPicture(StarterFolderColour(i))));
     }
     // The layouts that name the starter set's pictures (the tests' own stand without them): the
-    // gift windows and the plain song's screen with its score digits.
+    // gift windows and the song screens with their score digits.
     auto pictured = GameplayGiftWindows(true);
     for (auto& window : VZGameplayGiftWindows(true))
         pictured.push_back(std::move(window));
-    pictured.emplace_back(kGameplayNormalLayout, GameplayScreenLayout(kGameplayNormalLayout, "", true));
+    for (const auto& layout : GameplayScreenLayouts())
+        pictured.emplace_back(layout.first, GameplayScreenLayout(layout.first, "", true));
     for (const auto& layout : LoginScreenLayouts()) {
         auto own = std::find_if(pictured.begin(), pictured.end(), [&](const auto& w) { return w.first == layout.first; });
         archive.Add("UI\\" + layout.first, own != pictured.end() ? own->second : layout.second);

@@ -40,7 +40,11 @@ const SPicture kPictures[] = {
     {"statis_button", 80, 28, 0xFF3080C0u},
 };
 
-void Row(LayoutWriter& w, int n)
+// One results row, 680 wide: place, marks, name, then a column each for the counts, the score, the
+// hit rate (or the move-up's hits and its all-combo mark, or the companion's score) and the
+// grade; the gift buttons at the end. Labels that stand for one another in some mode share a
+// place, nothing else does. The stage rows show their five stage marks instead of the counts.
+void Row(LayoutWriter& w, int n, EStatisLayout kind)
 {
     const std::string s = std::to_string(n);
     w.Open("Window", With(Box("Rank" + s, kStatisRowX, StatisRowY(n), 680, 44), {{"background", "statis_row"}}));
@@ -50,23 +54,33 @@ void Row(LayoutWriter& w, int n)
     w.Leaf("Label", Box("levelup" + s, 8, 10, 30, 24));
     w.Leaf("Label", Box("Star" + s, 40, 10, 10, 10));
     w.Leaf("Label", Box("pad" + s, 52, 10, 10, 10));
-    w.Leaf("Label", With(Box("nick" + s, 64, 10, 120, 24), {{"color", "0xFFFFFFFF"}}));
-    const char* counts[] = {"perfect", "cool", "bad", "miss", "combo", "score"};
-    int x = 190;
-    for (const char* c : counts) {
-        w.Leaf("Label", With(Box(c + s, x, 10, 50, 24), {{"color", "0xFFFFFFFF"}}));
-        x += 52;
-    }
+    w.Leaf("Label", With(Box("nick" + s, 64, 10, kStatisCountX - 68, 24), {{"color", "0xFFFFFFFF"}}));
     w.Leaf("Label", Box("magic" + s, 0, 0, 1, 1));
-    w.Leaf("Label", Box("good" + s, 0, 0, 1, 1));
-    w.Leaf("Label", Box("great" + s, 0, 0, 1, 1));
-    w.Leaf("Label", Box("petscore" + s, 0, 0, 1, 1));
-    w.Leaf("Label", With(Box("hit" + s, 470, 10, 60, 24), {{"color", "0xFFFFFFFF"}}));
-    w.Leaf("Label", With(Box("hitint" + s, 470, 10, 30, 24), {{"color", "0xFFFFFFFF"}}));
-    w.Leaf("Label", With(Box("dot" + s, 500, 10, 6, 24), {{"labeltext", "."}}));
-    w.Leaf("Label", With(Box("hitdeci" + s, 506, 10, 24, 24), {{"color", "0xFFFFFFFF"}}));
-    w.Leaf("Label", With(Box("percent" + s, 530, 10, 10, 24), {{"labeltext", "%"}}));
-    w.Leaf("Label", With(Box("AllCombo" + s, 470, 10, 70, 24), {{"labeltext", "ALL COMBO"}}));
+    if (kind != EStatisLayout::kStage) {
+        // The second count is the second style's great or the move-up's good.
+        const char* counts[] = {"perfect", "great", "cool", "bad", "miss", "combo"};
+        int x = kStatisCountX;
+        for (const char* c : counts) {
+            w.Leaf("Label", With(Box(c + s, x, 10, kStatisCountW, 24), {{"color", "0xFFFFFFFF"}}));
+            x += kStatisCountW + 2;
+        }
+        w.Leaf("Label", With(Box("good" + s, kStatisCountX + kStatisCountW + 2, 10, kStatisCountW, 24),
+                             {{"color", "0xFFFFFFFF"}}));
+        w.Leaf("Label", With(Box("score" + s, kStatisScoreX, 10, kStatisScoreW, 24), {{"color", "0xFFFFFFFF"}}));
+        const int hit = kStatisScoreX + kStatisScoreW + 6;
+        if (kind == EStatisLayout::kSecondStyle) {
+            w.Leaf("Label", With(Box("petscore" + s, hit, 10, 60, 24), {{"color", "0xFFFFFFFF"}}));
+        } else {
+            w.Leaf("Label", Box("petscore" + s, 0, 0, 1, 1));
+            w.Leaf("Label", With(Box("hit" + s, hit, 10, 60, 24), {{"color", "0xFFFFFFFF"}}));
+            w.Leaf("Label", With(Box("hitint" + s, hit, 10, 28, 24), {{"color", "0xFFFFFFFF"}}));
+            w.Leaf("Label", With(Box("dot" + s, hit + 28, 10, 6, 24), {{"labeltext", "."}}));
+            w.Leaf("Label", With(Box("hitdeci" + s, hit + 34, 10, 20, 24), {{"color", "0xFFFFFFFF"}}));
+            w.Leaf("Label", With(Box("percent" + s, hit + 54, 10, 10, 24), {{"labeltext", "%"}}));
+            w.Leaf("Label", With(Box("AllCombo" + s, hit, 10, kStatisLevelX - kStatisRowX - 2 - hit, 24),
+                                 {{"labeltext", "ALL COMBO"}}));
+        }
+    }
     w.Leaf("Label", Box("level" + s, kStatisLevelX - kStatisRowX, 10, int(kStatisGradeW), int(kStatisGradeH)));
     w.Leaf("Button", With(Box("redbaoS" + s, 644, 2, 16, 16), {{"bgnormal", "statis_button"}}));
     w.Leaf("Button", With(Box("redbaoB" + s, 644, 22, 16, 16), {{"bgnormal", "statis_button"}}));
@@ -125,7 +139,7 @@ std::string StatisticLayout(EStatisLayout kind)
                                     kStatisPassX + mark * (kStatisPassSide + 1), StatisRowY(row) + 4,
                                     kStatisPassSide, kStatisPassSide));
     for (int n = 1; n <= 6; ++n)
-        Row(w, n);
+        Row(w, n, kind);
     const char* numbers[] = {"G1", "G2", "G", "exp", "expadd", "expall"};
     int x = 60;
     for (const char* n : numbers) {

@@ -26,18 +26,20 @@ uint32_t StatisStripColour(bool pass, int frame);
 // `normalmove.an`.
 constexpr int kStagePortraitFrames = 6, kStagePortraitSide = 40;
 uint32_t StagePortraitColour(int frame);
-// The stage marks of row n: five squares from x = kStatisPassX at StatisRowY(n) + 4; the award
-// frames' side.
-constexpr int kStatisPassX = 545, kStatisPassSide = 10, kStatisAwardSide = 48;
+// Where row n (1..6) and its grade picture sit on the 800 x 600 screen.
+int StatisRowY(int n);
+constexpr int kStatisRowX = 60, kStatisLevelX = 660;
+// The row's columns (from the row's left): the first count and a count's width, the score.
+constexpr int kStatisCountX = 178, kStatisCountW = 44, kStatisScoreX = 456, kStatisScoreW = 70;
+// The stage marks of row n: five squares where the other rows show their counts, from
+// x = kStatisPassX at StatisRowY(n) + 4; the award frames' side.
+constexpr int kStatisPassX = kStatisRowX + kStatisCountX, kStatisPassSide = 10, kStatisAwardSide = 48;
 // Colour of grade frame 0..20 (each frame one colour with a white top line).
 uint32_t StatisGradeColour(int frame);
 constexpr uint32_t kStatisGradeW = 40, kStatisGradeH = 24;
 // Colours of the row frame and the win picture.
 constexpr uint32_t kStatisRowColour = 0xFF203060u;
 constexpr uint32_t kStatisWinColour = 0xFFE0C020u;
-// Where row n (1..6) and its grade picture sit on the 800 x 600 screen.
-int StatisRowY(int n);
-constexpr int kStatisRowX = 60, kStatisLevelX = 600;
 constexpr int kStatisWinX = 300, kStatisWinY = 480, kStatisWinW = 200, kStatisWinH = 60;
 
 // Writes every results file below `folder`/Datas/UI as the client reads loose files.
