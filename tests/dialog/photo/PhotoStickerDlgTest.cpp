@@ -95,10 +95,12 @@ protected:
     D* Booth(uint8_t host) { return Open<D>(host, &m_own, &m_partner); }
     D* Dlg() { return static_cast<D*>(m_roomDlg.get()); }
     Ctl2D::CCtlAvtShow* Show(const char* name) { return dynamic_cast<Ctl2D::CCtlAvtShow*>(Ctl(name)); }
+    // A button of the notice once the box has opened; the box is gone after.
     void CloseNotice(const char* button = "Dialog-Close")
     {
+        Frames(600);
         Press(button);
-        Frames(100);
+        Frames(600);
     }
 
     CPlayerInfo m_own, m_partner;
@@ -330,7 +332,7 @@ TEST_F(PhotoStickerTest, ThePhotosAnswerAndTheLeavingMessagesCloseAfterTheirNoti
         EXPECT_EQ(Sent(D::kMsgHouseData).size(), c.asksHouse ? 1u : 0u) << c.what;
         EXPECT_EQ(m_house.photo.present, c.asksHouse ? 0 : 1) << c.what;
         EXPECT_FALSE(booth->IsClosed()) << c.what;
-        CloseNotice(c.closes ? "Dialog-Close" : "Dialog-Close");
+        CloseNotice();
         EXPECT_EQ(booth->IsClosed(), c.closes) << c.what;
         Close();
     }
