@@ -875,6 +875,8 @@ TEST_F(CohabitHouseRoot, ThePhotoBoothOpensAsHostTakesThePhotoAndGivesTheChatBac
     std::string error;
     const char8_t* rules =
         u8"in house on 13101 send 13102 i32:0 send 13106 str:\"小舞\" u8:1\n"
+        u8"on 13041 u8:1 send 13002 str:\"小舞\" u8:2\n"
+        u8"on 13003 send 13056 i32:0\n"
         u8"in house on 13110 send 13111 i32:0\n"
         u8"in house on 13116 send 13117 i32:0\n"
         u8"in house on 13022 send 13023 i32:0 mode -\n"
