@@ -83,7 +83,8 @@ STexRect LoadBackground(int index)
     std::snprintf(name, sizeof name, "PhotoSticker\\PS_BG_%d.png", index);
     STexRect picture{};
     try {
-        picture = textures->LoadTextureInfo(name, 1, false, false);
+        // Kept through a device reset, which would leave a picture that is not kept empty.
+        picture = textures->LoadTextureInfo(name, 1, true, false);
     } catch (const CQelException& e) {
         Log("CPhotoStickerDlg::LoadBackground", e.GetMessage());
         return {};
@@ -625,6 +626,8 @@ void CPhotoStickerDlg::RenderPreview()
                 if (!show || !show->m_pMain)
                     continue;
                 show->FrameRoot();
+                // The skeleton takes its pose and place before the parts are drawn.
+                show->m_pMain->Update();
                 show->m_pMain->Render();
                 if (show->m_pMain->m_pWingsChild)
                     show->m_pMain->m_pWingsChild->Render();
