@@ -463,7 +463,7 @@ TEST(PeerScript, TheDemoServerLoads) {
     ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error))
         << error;
     EXPECT_EQ(peer.GetStepCount(), 0u);
-    EXPECT_EQ(peer.GetRuleCount(), 454u);
+    EXPECT_EQ(peer.GetRuleCount(), 456u);
 }
 
 // The demo's song results count the player's reports since the song's start (4027): the reports

@@ -9,7 +9,7 @@
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
 # options saved (信息 menu) -> the friend notice walked and a friend request sent -> the shop (娱乐
 # menu) and back through the community hall (its glow, the wedding building's refusal of the
-# close-friend dialog and its lovers dialog, the shared house's sofa and the right arrow's stand-up, its photo on its frame, its pot's peach harvest and the photo booth's invitation, its information and house style dialogs, the own house: its menu, a walk by the left arrow,
+# close-friend dialog and its lovers dialog, the shared house's sofa and the right arrow's stand-up, its photo on its frame, its pot's peach harvest and the photo booth (a pose, the photo), its information and house style dialogs, the own house: its menu, a walk by the left arrow,
 # its mail and wardrobe, its garden's peach harvest, the garden log and a friend's watering, and its places menu into the lobby view) -> the family centre through
 # the shop and the hall's flight (a list row, a search, the own family's information saved, a member appointed and an
 # applicant approved) -> the own family's room (players, the clock, a furnishing saved, the message
@@ -488,7 +488,7 @@ hall_wedding() {
 # level 7, 17013) and for the mail list (6000 {1}); both residents stand in the house with their
 # pets; its screen shows the house name, the district and the chat line under the
 # welcome notice, closed by its 关闭 (then shared_house_garden: the photo on its frame, pot 1's
-# harvest and 拍照). Both residents stand with their name plates over their
+# harvest and 拍照 into the photo booth (shared_house_booth)). Both residents stand with their name plates over their
 # heads (小舞's item pack over her plate gives way to the plate after 10 s), the player on her
 # start spot, 小舞 (whose walk the house has not been told yet) on the partner's, right of the
 # player; a right click on 小舞's face opens the player menu at the pointer; its
@@ -582,7 +582,8 @@ shared_house_sofa() {
 # on scene 40's photo frame (a colour check at the frame); a pot (each holds a ripe peach in 13042)
 # asks "您确定要收获该植物吗？", whose 是 sends the harvest (13050 {新舞者, pot, kind 9, mode 0}) and the
 # peach is told in words ("您收获了小桃树，获得了100经验值"), closed by 关闭; 拍照 (Btn_photo at
-# (752, 52)) invites 小舞 (13101), and the server's answer "邀请已经发送，等待对方回复" is closed.
+# (752, 52)) invites 小舞 (13101); the server's answer "邀请已经发送，等待对方回复" gives way to the
+# booth (shared_house_booth).
 shared_house_garden() {
   local frameshot spot px py harvests booths pots
   frameshot=$(shot_file)
@@ -610,10 +611,39 @@ shared_house_garden() {
   booths=$(seen "got message 13101")
   click 752 52 1         # 拍照 (Btn_photo)
   wait_more "the photo booth's invitation" "got message 13101" "$booths"
+  shared_house_booth
+}
+
+# shared_house_booth (after 拍照 in the shared house): the partner's yes (13106 {小舞, 1}) opens
+# the photo-sticker booth as host: both residents posed side by side over background 0, the
+# costume panel on the right, 动作 5 under them; 下个动作 (btn_PosNext at (228, 396)) asks for
+# pose 6 (13110), granted (13111 {0}: 动作6); 拍照 (btn_TakePhoto at (648, 571)) asks
+# "拍摄照片并张贴至爱的小屋需要100M币 确定要拍摄吗？", whose 确定 (300, 342) sends the photo (13116,
+# 148 bytes) with the shutter's sound; the peer takes it (13117 {0}): "照片拍摄成功,..." whose 关闭
+# closes the booth, which asks for the house again (13020); the house and its chat line come back.
+shared_house_booth() {
+  local poses photos
+  sleep 2
+  alive
+  shot shared-house-booth
+  poses=$(seen "got message 13110")
+  click 228 396 1        # 下个动作 (btn_PosNext)
+  wait_more "the booth's next pose" "got message 13110 with body \[06 00 00 00\]" "$poses"
   sleep 1
   alive
-  shot shared-house-photo-invited
-  click 424 342          # 关闭 of the notice
+  shot shared-house-booth-pose
+  click 648 571 1        # 拍照 (btn_TakePhoto)
+  alive
+  shot shared-house-booth-question
+  photos=$(seen "got message 13116")
+  click 300 342 1        # 确定 (Dialog-OK)
+  wait_more "the booth's photo" "got message 13116" "$photos"
+  sleep 1
+  alive
+  shot shared-house-booth-photo-taken
+  click 424 342 2        # 关闭 of the notice: the booth closes
+  alive
+  shot shared-house-after-booth
 }
 
 # house_room_tasks: the house room is the player's own house (house 7), so its task board (scene
@@ -3192,5 +3222,5 @@ agency_reports() {
 
 # walk_summary: what the legs walked through, said once all of them have passed.
 walk_summary() {
-  echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen's lists and a friend added from a row, the play zone's carnival hub, the exit gate to the server page and back) and its lobby view (its bar's 消息 and 返回, its menus' flights to the wedding and house buildings and back, its bar's 小屋 into the own house and back), an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the help page (state 17) and back, the carnival hub into the star agency (a harvest, the studio: a production sped up and harvested, the research room: a research sped up, the academy: a study, an upgrade sped up, the talent scout's 阿星 signed and his jacket taken off and put on again in the star record, 阿杰's company visited and a study helped, back to the own company, satisfaction bought, the help pages, the day report, the rankings and a page on, the customers) and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (小舞 befriended, its sofa taken and left by the right arrow's stand-up, its photo on the frame, the peach harvested from its pot, the photo booth's invitation sent, its mail kept open by Escape, the reminders' item bag, its house information with both partners and its plant page, a wallpaper bought in its house style dialog) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe, its garden's peach harvest, garden log and a friend's watering, and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room played with the arrow keys and Space (bars judged) and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its task board's planting task accepted, its sofa taken, its house information (both partners, the plant page) and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended each leg's client with status 0 ($legs legs side by side, ${WALK_JOBS:-2} at a time; $shots screenshots in $out/leg-N)"
+  echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen's lists and a friend added from a row, the play zone's carnival hub, the exit gate to the server page and back) and its lobby view (its bar's 消息 and 返回, its menus' flights to the wedding and house buildings and back, its bar's 小屋 into the own house and back), an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the help page (state 17) and back, the carnival hub into the star agency (a harvest, the studio: a production sped up and harvested, the research room: a research sped up, the academy: a study, an upgrade sped up, the talent scout's 阿星 signed and his jacket taken off and put on again in the star record, 阿杰's company visited and a study helped, back to the own company, satisfaction bought, the help pages, the day report, the rankings and a page on, the customers) and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (小舞 befriended, its sofa taken and left by the right arrow's stand-up, its photo on the frame, the peach harvested from its pot, the photo booth opened as host (a pose, the photo taken), its mail kept open by Escape, the reminders' item bag, its house information with both partners and its plant page, a wallpaper bought in its house style dialog) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe, its garden's peach harvest, garden log and a friend's watering, and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room played with the arrow keys and Space (bars judged) and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its task board's planting task accepted, its sofa taken, its house information (both partners, the plant page) and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended each leg's client with status 0 ($legs legs side by side, ${WALK_JOBS:-2} at a time; $shots screenshots in $out/leg-N)"
 }

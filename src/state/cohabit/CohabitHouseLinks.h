@@ -26,7 +26,7 @@ struct SCohabitHouseLinks {
     // the house room's garden maker makes them.
     std::function<IUIDialog*(int kind, const std::vector<int32_t>& args)> garden;
     // The photo-sticker booth: mode 1 for the inviter, 0 for the invited resident, the own and the
-    // other resident's records.
+    // other resident's records; empty, the house makes `CPhotoStickerDlg`.
     std::function<IUIDialog*(uint8_t mode, const CPlayerInfo* own, const CPlayerInfo* other)> photoBooth;
 };
 

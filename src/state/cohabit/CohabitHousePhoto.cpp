@@ -3,6 +3,7 @@
 // kept photo of the session drawn once into the house's target "cohabitphoto" over the booth's
 // background and shown on the house scene's photo frame; the pixels go back into the target after
 // a device reset, and the photo is drawn again once the booth closes.
+#include <new>
 #include <string>
 
 #include "2DControl/CtlBase.h"
@@ -12,6 +13,7 @@
 #include "data/player/PlayerInfo.h"
 #include "data/room/CohabitRoomSession.h"
 #include "dialog/chat/ChatSysMgr.h"
+#include "dialog/photo/PhotoStickerDlg.h"
 #include "net/Msg.h"
 #include "state/CohabitPhoto.h"
 #include "state/StateNet.h"
@@ -146,12 +148,10 @@ void CStateCohabitHouse::OpenPhotoBooth(uint8_t mode)
     const uint8_t own = house ? house->ownResident : CCohabitRoomSession::kNoResident;
     const CPlayerInfo* ownRecord = house && own <= 1 ? house->residents[own] : nullptr;
     const CPlayerInfo* otherRecord = house && own <= 1 ? house->residents[1 - own] : nullptr;
+    // A filled entry wins (the tests record with it); else the booth itself.
     const auto& maker = CohabitHouseLinks().photoBooth;
-    if (!maker) {
-        cpb::Log("CStateCohabitHouse::OpenPhotoBooth", "no maker for CPhotoStickerDlg");
-        return;
-    }
-    SetDialog(DLG_PHOTO_BOOTH, maker(mode, ownRecord, otherRecord));
+    SetDialog(DLG_PHOTO_BOOTH, maker ? maker(mode, ownRecord, otherRecord)
+                                     : new (std::nothrow) CPhotoStickerDlg(mode, ownRecord, otherRecord));
 }
 
 void CStateCohabitHouse::OnPhotoBoothClosed()

@@ -35,6 +35,8 @@
 #include "data/player/MailBox.h"
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
+#include "dialog/chat/ChatSysMgr.h"
+#include "dialog/photo/PhotoStickerDlg.h"
 #include "state/StateBase.h"
 #include "state/StateFactory.h"
 #include "state/StateMgr.h"
@@ -488,6 +490,84 @@ private:
     int m_step = 0, m_frames = 0, m_last = 0;
 };
 
+
+// What the booth's test saw: how far it came, the chat's edit box while the booth was open and
+// after it closed.
+struct SBoothSeen {
+    int step = 0;
+    bool boothOpened = false, boothChat = false, houseChatBack = false;
+};
+SBoothSeen g_booth;
+
+// The shared house of the booth's test: 拍照, the partner's yes opens the real booth as host;
+// 下个动作, 拍照 with 确定, the taken notice closed; the booth goes and the house's chat comes
+// back; then 返回.
+class CBoothHouse : public CStateCohabitHouse {
+public:
+    void MainStep() override
+    {
+        CStateCohabitHouse::MainStep();
+        if (!testsupport::RootRoomGuard() || ++m_frames - m_last < kGapFrames)
+            return;
+        CChatSysMgr* chat = CChatSysMgr::Get();
+        const void* edit = chat ? static_cast<const void*>(chat->GetEdit()) : nullptr;
+        switch (m_step) {
+        case 0:
+            if (testsupport::UiUsable("helpColse"))
+                testsupport::PushClickOn("helpColse");
+            else if (testsupport::UiUsable("Btn_photo")) {
+                testsupport::PushClickOn("Btn_photo");
+                Next();
+            }
+            break;
+        case 1:
+            if (GetDialog(DLG_PHOTO_BOOTH) && testsupport::UiUsable("btn_PosNext")) {
+                g_booth.boothOpened = dynamic_cast<CPhotoStickerDlg*>(GetDialog(DLG_PHOTO_BOOTH)) != nullptr;
+                g_booth.boothChat = edit && edit == testsupport::UiCtl("edtbox_Text");
+                testsupport::PushClickOn("btn_PosNext");
+                Next();
+            }
+            break;
+        case 2:
+            if (testsupport::UiUsable("btn_TakePhoto")) {
+                testsupport::PushClickOn("btn_TakePhoto");
+                Next();
+            }
+            break;
+        case 3:
+            if (testsupport::UiNoticeText() == CPhotoStickerDlg::kPhotoQuestion && testsupport::UiUsable("Dialog-OK")) {
+                testsupport::PushClickOn("Dialog-OK");
+                Next();
+            }
+            break;
+        case 4:
+            if (testsupport::UiNoticeText() == CPhotoStickerDlg::kPhotoTaken && testsupport::UiUsable("Dialog-Close")) {
+                testsupport::PushClickOn("Dialog-Close");
+                Next();
+            }
+            break;
+        case 5:
+            if (!GetDialog(DLG_PHOTO_BOOTH) && testsupport::UiUsable("houseexit")) {
+                g_booth.houseChatBack = edit && edit == testsupport::UiCtl("ChatEdit");
+                testsupport::PushClickOn("houseexit");
+                testsupport::RootRoomRun().stage = 5;
+                Next();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    void Next()
+    {
+        g_booth.step = ++m_step;
+        m_last = m_frames;
+    }
+    int m_step = 0, m_frames = 0, m_last = 0;
+};
+
 class CHallStandIn : public testsupport::CRootRoomDriver {
 public:
     void MainStep() override
@@ -782,6 +862,43 @@ TEST_F(CohabitHouseRoot, APotAsksForTheGardenAndThePhotoBoothInvitesThePartner)
     // 拍照: 13101 with no body; the partner's yes opened the booth for the inviter.
     EXPECT_EQ(testsupport::ReceivedBodies(peer, 13101), (std::vector<std::vector<uint8_t>>{{}}));
     EXPECT_EQ(g_seen.booth, "1 walker \xD0\xA1\xCE\xE8") << "小舞 in GBK";
+}
+
+TEST_F(CohabitHouseRoot, ThePhotoBoothOpensAsHostTakesThePhotoAndGivesTheChatBack)
+{
+    const std::string house = DemoHouseRule();
+    ASSERT_FALSE(house.empty());
+    g_booth = SBoothSeen();
+    CStateFactory::Register(26, [] { return static_cast<IState*>(new CBoothHouse); });
+    CTestPeer peer;
+    peer.SetDefaultTimeout(30000);
+    std::string error;
+    const char8_t* rules =
+        u8"in house on 13101 send 13102 i32:0 send 13106 str:\"小舞\" u8:1\n"
+        u8"on 13041 u8:1 send 13002 str:\"小舞\" u8:2\n"
+        u8"on 13003 send 13056 i32:0\n"
+        u8"in house on 13110 send 13111 i32:0\n"
+        u8"in house on 13116 send 13117 i32:0\n"
+        u8"in house on 13022 send 13023 i32:0 mode -\n"
+        u8"ignore 2100\n";
+    const std::string script = reinterpret_cast<const char*>(rules) + house + "\n";
+    ASSERT_TRUE(LoadPeerScript(script, peer, error)) << error;
+    const bool ran = testsupport::RunRootRoom(peer, 180000, m_hooks);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(peer.GetFailure(), "");
+    EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
+    EXPECT_EQ(testsupport::RootRoomRun().stage, 6) << "booth step " << g_booth.step;
+    EXPECT_TRUE(g_booth.boothOpened);
+    EXPECT_TRUE(g_booth.boothChat) << "the booth's chat line takes the chat";
+    EXPECT_TRUE(g_booth.houseChatBack) << "closed, the house's chat line is the chat's again";
+    // 下个动作 from pose 5; the photo's 148 bytes with the host's pose 6 at offset 50.
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, 13110), (std::vector<std::vector<uint8_t>>{{6, 0, 0, 0}}));
+    const auto photos = testsupport::ReceivedBodies(peer, 13116);
+    ASSERT_EQ(photos.size(), 1u);
+    ASSERT_EQ(photos[0].size(), SBoothPhotoRecord::kBytes);
+    EXPECT_EQ(photos[0][50], 6);
+    // The taken photo asks for the house again.
+    EXPECT_FALSE(testsupport::ReceivedBodies(peer, 13020).empty());
 }
 
 } // namespace cohabithouseroottest

@@ -36,6 +36,7 @@
 #include "support/starter/PlantDlgStarter.h"
 #include "support/starter/HouseCabinetStarter.h"
 #include "support/starter/HouseTvStarter.h"
+#include "support/starter/PhotoStickerStarter.h"
 #include "support/starter/IntimateFriendStarter.h"
 #include "support/starter/HallLobbyLayout.h"
 #include "support/starter/HallStarter.h"
@@ -455,6 +456,8 @@ static std::vector<std::pair<std::string, std::string>> MakeLoginScreenLayouts()
     // The house TV and record player.
     layouts.emplace_back(kHouseTvLayoutMember, HouseTvLayout());
     layouts.emplace_back(kHousePlayerLayoutMember, HousePlayerLayout());
+    // The shared house's photo-sticker booth.
+    layouts.emplace_back(kPhotoStickerLayoutMember, PhotoStickerLayout());
     return layouts;
 }
 

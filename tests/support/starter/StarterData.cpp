@@ -83,6 +83,7 @@
 #include "support/starter/TreasureHouseStarter.h"
 #include "support/starter/HelpDialogsLayout.h"
 #include "support/starter/InterMotionLayout.h"
+#include "support/starter/PhotoStickerStarter.h"
 #include "system/render/UIPicMgr.h"
 
 namespace testsupport {
@@ -320,6 +321,8 @@ void BuildStarterData(ArchiveWriter& archive)
         extras.insert(extras.end(), MusicSelPictureList().begin(), MusicSelPictureList().end());
         // The room's interaction-motion dialog.
         extras.insert(extras.end(), InterMotionPictureList().begin(), InterMotionPictureList().end());
+        // The shared house's photo-sticker booth.
+        extras.insert(extras.end(), PhotoStickerPictures().begin(), PhotoStickerPictures().end());
         // The room's event dialogs and the prize wheel.
         extras.insert(extras.end(), EventDialogPictureList().begin(), EventDialogPictureList().end());
         // The daily task, award exchange and rank reward dialogs.
@@ -431,6 +434,7 @@ void BuildStarterData(ArchiveWriter& archive)
     AddPlayZoneData(archive);
     // The house room's scenes, pots and plant pictures.
     AddHouseStarterFiles(archive);
+    AddPhotoStickerBackgrounds(archive);
     // The own house's scene.
     AddMyHouseStarterFiles(archive);
     // The couple game's photo tracks (the replay's photo moment flies them too).
