@@ -32,6 +32,7 @@ constexpr int32_t kCoatSlot = 2;
 constexpr int32_t kTrousersSlot = 3;
 constexpr int32_t kExpressionSlot = 6;
 constexpr int32_t kFaceSlot = 0;
+constexpr int32_t kNoItemId = 0x7FFFFFFF;
 
 void Warn(const char* function, const std::string& text)
 {
@@ -84,9 +85,41 @@ const std::array<CPhotoCostumePicker::SCategory, CPhotoCostumePicker::kCategorie
     return rows;
 }
 
+bool CPhotoAvatarShowView::HasModel() const { return m_show && m_show->m_pMain; }
+
+int32_t CPhotoAvatarShowView::BodyItem(int index) const
+{
+    return HasModel() && index >= 0 && index < CAvatarModel::kBodyItemCount ? m_show->m_pMain->m_nBodyItemIds[index] : kNoItemId;
+}
+
+void CPhotoAvatarShowView::SetAvatarPart(int32_t slot, const std::string& mesh, uint8_t attach, int32_t itemId)
+{
+    if (m_show)
+        m_show->SetAvatarPart(slot, mesh.c_str(), attach, itemId);
+}
+
+void CPhotoAvatarShowView::SetSkinColor(int skin, int male)
+{
+    if (HasModel())
+        m_show->m_pMain->SetSkinColor(skin, male);
+}
+
+void CPhotoAvatarShowView::SetPartTexture(int slot, const std::string& texture)
+{
+    if (HasModel())
+        m_show->m_pMain->SetPartTexture(slot, texture);
+}
+
 CPhotoCostumePicker::CPhotoCostumePicker(CCtlAvtShow* ownAvatar, const CPlayerInfo* ownRecord, CCtlAvtShow* partnerAvatar,
                                          const CPlayerInfo* partnerRecord)
-    : m_avatar{ownAvatar, partnerAvatar}, m_record{ownRecord, partnerRecord}
+    : CPhotoCostumePicker(std::make_unique<CPhotoAvatarShowView>(ownAvatar), ownRecord,
+                          std::make_unique<CPhotoAvatarShowView>(partnerAvatar), partnerRecord)
+{
+}
+
+CPhotoCostumePicker::CPhotoCostumePicker(std::unique_ptr<IPhotoAvatarView> ownAvatar, const CPlayerInfo* ownRecord,
+                                         std::unique_ptr<IPhotoAvatarView> partnerAvatar, const CPlayerInfo* partnerRecord)
+    : m_avatar{std::move(ownAvatar), std::move(partnerAvatar)}, m_record{ownRecord, partnerRecord}
 {
     m_ownItems.fill(kNoItem);
     m_partnerItems.fill(kNoItem);
@@ -338,17 +371,17 @@ void CPhotoCostumePicker::OnPartnerWear(CMsg& msg)
 
 void CPhotoCostumePicker::PutModelItemBack(ESide side, int bodyIndex, int32_t part)
 {
-    CCtlAvtShow* control = m_avatar[side];
-    const int32_t item = control->m_pMain->m_nBodyItemIds[bodyIndex];
-    control->SetAvatarPart(part, GetDressTable().FindOrEmpty(item).m_strMeshFile.c_str(), AttachFlag(item), 0);
+    IPhotoAvatarView& view = *m_avatar[side];
+    const int32_t item = view.BodyItem(bodyIndex);
+    view.SetAvatarPart(part, GetDressTable().FindOrEmpty(item).m_strMeshFile, AttachFlag(item), 0);
 }
 
 void CPhotoCostumePicker::Dress(ESide side, int32_t slot, int32_t itemId)
 {
-    CCtlAvtShow* control = m_avatar[side];
+    IPhotoAvatarView* view = m_avatar[side].get();
     const CPlayerInfo* record = m_record[side];
     Items& items = side == kOwn ? m_ownItems : m_partnerItems;
-    if (!control || !control->m_pMain || !record || slot < 0 || slot >= kSlots)
+    if (!view || !view->HasModel() || !record || slot < 0 || slot >= kSlots)
         return;
     SetCurrentPackage(kAvatarPackage);
     const CDressEntry& entry = GetDressTable().FindOrEmpty(itemId);
@@ -361,23 +394,23 @@ void CPhotoCostumePicker::Dress(ESide side, int32_t slot, int32_t itemId)
         onePiece = 0;
     }
     if (IsOnePiece(entry)) {
-        control->SetAvatarPart(kTrousersSlot, "", 0, 0);
+        view->SetAvatarPart(kTrousersSlot, "", 0, 0);
         onePiece = 1;
     }
-    control->SetAvatarPart(slot, entry.m_strMeshFile.c_str(), 0, itemId);
+    view->SetAvatarPart(slot, entry.m_strMeshFile, 0, itemId);
     items[size_t(slot)] = itemId;
     if (slot == kExpressionSlot) {
-        const int32_t face = control->m_pMain->m_nBodyItemIds[kFaceBody];
-        const char* mesh = entry.m_bSkinTextured ? "" : GetDressTable().FindOrEmpty(face).m_strMeshFile.c_str();
-        control->SetAvatarPart(kFaceSlot, mesh, AttachFlag(face), 0);
+        // A skin-textured expression is drawn on the head itself: the face part goes.
+        const int32_t face = view->BodyItem(kFaceBody);
+        view->SetAvatarPart(kFaceSlot, entry.m_bSkinTextured ? std::string() : GetDressTable().FindOrEmpty(face).m_strMeshFile,
+                            AttachFlag(face), 0);
     }
-    CAvatarModel* model = control->m_pMain;
-    model->SetSkinColor(record->m_bodyVariant, record->m_gender);
+    view->SetSkinColor(record->m_bodyVariant, record->m_gender);
     for (int s = 0; s < kSlots; ++s) {
         if (items[size_t(s)] == kNoItem)
             continue;
         const CDressEntry& worn = GetDressTable().FindOrEmpty(items[size_t(s)]);
         if (worn.m_bSkinTextured)
-            model->SetPartTexture(s, worn.SkinTex(record->m_bodyVariant));
+            view->SetPartTexture(s, worn.SkinTex(record->m_bodyVariant));
     }
 }

@@ -12,6 +12,8 @@
 // it. Main thread only.
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "data/catalog/ItemCatalog.h"
 
@@ -23,6 +25,34 @@ class CCtlBase;
 class CCtlScrollBar;
 class ICtlInput;
 } // namespace Ctl2D
+
+// What the picker does to one of the booth's two posing avatars; the booth's is its avatar show
+// control (CPhotoAvatarShowView), the tests' a recording one.
+class IPhotoAvatarView {
+public:
+    virtual ~IPhotoAvatarView() = default;
+    // False while the control shows no model: nothing is dressed then.
+    virtual bool HasModel() const = 0;
+    // The model's own body item of index 0..5 (face, hair, coat, trousers, hand, shoes).
+    virtual int32_t BodyItem(int index) const = 0;
+    // Puts a mesh on a part slot ("" empties it); `attach` scrolls the part's texture.
+    virtual void SetAvatarPart(int32_t slot, const std::string& mesh, uint8_t attach, int32_t itemId) = 0;
+    virtual void SetSkinColor(int skin, int male) = 0;
+    virtual void SetPartTexture(int slot, const std::string& texture) = 0;
+};
+
+class CPhotoAvatarShowView : public IPhotoAvatarView {
+public:
+    explicit CPhotoAvatarShowView(Ctl2D::CCtlAvtShow* show) : m_show(show) {}
+    bool HasModel() const override;
+    int32_t BodyItem(int index) const override;
+    void SetAvatarPart(int32_t slot, const std::string& mesh, uint8_t attach, int32_t itemId) override;
+    void SetSkinColor(int skin, int male) override;
+    void SetPartTexture(int slot, const std::string& texture) override;
+
+private:
+    Ctl2D::CCtlAvtShow* m_show;
+};
 
 class CPhotoCostumePicker {
 public:
@@ -53,6 +83,9 @@ public:
     // the lists and the cell skeletons.
     CPhotoCostumePicker(Ctl2D::CCtlAvtShow* ownAvatar, const CPlayerInfo* ownRecord, Ctl2D::CCtlAvtShow* partnerAvatar,
                         const CPlayerInfo* partnerRecord);
+    // The same over views of the two avatars (null views dress nothing).
+    CPhotoCostumePicker(std::unique_ptr<IPhotoAvatarView> ownAvatar, const CPlayerInfo* ownRecord,
+                        std::unique_ptr<IPhotoAvatarView> partnerAvatar, const CPlayerInfo* partnerRecord);
     // Withdraws the catalogue listener and closes the waiting notice it still has up.
     ~CPhotoCostumePicker();
     CPhotoCostumePicker(const CPhotoCostumePicker&) = delete;
@@ -103,7 +136,7 @@ private:
     void PutModelItemBack(ESide side, int bodyIndex, int32_t part);
     bool MaleFlag() const;
 
-    Ctl2D::CCtlAvtShow* m_avatar[2] = {};
+    std::unique_ptr<IPhotoAvatarView> m_avatar[2];
     const CPlayerInfo* m_record[2] = {};
     Ctl2D::CCtlScrollBar* m_scroll = nullptr;
     Ctl2D::CCtlAvtShow* m_cells[kCells] = {};
