@@ -125,6 +125,20 @@ CPhotoCostumePicker::CPhotoCostumePicker(std::unique_ptr<IPhotoAvatarView> ownAv
     m_partnerItems.fill(kNoItem);
 }
 
+void CPhotoCostumePicker::UseFields(const SFields& fields)
+{
+    if (fields.ownItems)
+        m_items[kOwn] = fields.ownItems;
+    if (fields.partnerItems)
+        m_items[kPartner] = fields.partnerItems;
+    if (fields.ownOnePiece)
+        m_onePiece[kOwn] = fields.ownOnePiece;
+    if (fields.partnerOnePiece)
+        m_onePiece[kPartner] = fields.partnerOnePiece;
+    if (fields.waiting)
+        m_waiting = fields.waiting;
+}
+
 CPhotoCostumePicker::~CPhotoCostumePicker()
 {
     // The catalogue calls its listeners on every filing and keeps them otherwise: a booth gone
@@ -132,7 +146,7 @@ CPhotoCostumePicker::~CPhotoCostumePicker()
     if (m_listener && m_catalog && m_catalog == CItemCatalog::Get())
         m_catalog->RemoveListener(m_listener);
     // A booth left while it waited must not leave its button-less notice standing.
-    if (m_waiting)
+    if (*m_waiting)
         if (CQelUIMgr* ui = CQelUIMgr::Get(); ui && ui->NoticeSerial() == m_noticeSerial)
             ui->CloseNotice();
 }
@@ -188,14 +202,14 @@ void CPhotoCostumePicker::Create()
     }
 
     // The costumes as the records wear them; a one-piece costume leaves the trousers empty.
-    for (int side : {kOwn, kPartner}) {
-        Items& items = side == kOwn ? m_ownItems : m_partnerItems;
+    for (ESide side : {kOwn, kPartner}) {
+        int32_t* items = m_items[side];
         if (!m_record[side])
             continue;
         for (int slot = 0; slot < kSlots; ++slot) {
             items[slot] = m_record[side]->m_wornItems[slot];
             if (items[slot] != kNoItem && IsOnePiece(GetDressTable().FindOrEmpty(items[slot])))
-                m_onePiece[side] = 1;
+                *m_onePiece[side] = 1;
         }
     }
 
@@ -213,9 +227,9 @@ void CPhotoCostumePicker::Create()
         ui->ShowNotice(0, 1, 0, 0);
         ui->SetNoticeText(kWaitText);
         m_noticeSerial = ui->NoticeSerial();
-        m_waiting = 1;
+        *m_waiting = 1;
     } else {
-        m_waiting = 1;
+        *m_waiting = 1;
     }
 }
 
@@ -244,7 +258,7 @@ void CPhotoCostumePicker::FillFromStart(int32_t lastPosition)
 
 void CPhotoCostumePicker::OnCatalogReady()
 {
-    m_waiting = 0;
+    *m_waiting = 0;
     if (CQelUIMgr* ui = CQelUIMgr::Get())
         ui->CloseNotice();
     m_noticeSerial = 0;
@@ -326,16 +340,14 @@ void CPhotoCostumePicker::OnCostumeClick(int, Ctl2D::ICtlInput* sender, int)
     m_chosenItem = item;
 }
 
-bool CPhotoCostumePicker::OnNetMsg(CMsg* msg)
+bool CPhotoCostumePicker::OnNetMsg(CMsg& msg)
 {
-    if (!msg)
-        return false;
-    switch (msg->GetID()) {
+    switch (msg.GetID()) {
     case kMsgWearAck:
-        OnWearAck(*msg);
+        OnWearAck(msg);
         return true;
     case kMsgPartnerWear:
-        OnPartnerWear(*msg);
+        OnPartnerWear(msg);
         return true;
     default:
         return false;
@@ -380,12 +392,12 @@ void CPhotoCostumePicker::Dress(ESide side, int32_t slot, int32_t itemId)
 {
     IPhotoAvatarView* view = m_avatar[side].get();
     const CPlayerInfo* record = m_record[side];
-    Items& items = side == kOwn ? m_ownItems : m_partnerItems;
+    int32_t* items = m_items[side];
     if (!view || !view->HasModel() || !record || slot < 0 || slot >= kSlots)
         return;
     SetCurrentPackage(kAvatarPackage);
     const CDressEntry& entry = GetDressTable().FindOrEmpty(itemId);
-    uint8_t& onePiece = m_onePiece[side];
+    uint8_t& onePiece = *m_onePiece[side];
     if (onePiece && slot == kCoatSlot) {
         PutModelItemBack(side, kTrousersBody, kTrousersSlot);
         onePiece = 0;
@@ -398,7 +410,7 @@ void CPhotoCostumePicker::Dress(ESide side, int32_t slot, int32_t itemId)
         onePiece = 1;
     }
     view->SetAvatarPart(slot, entry.m_strMeshFile, 0, itemId);
-    items[size_t(slot)] = itemId;
+    items[slot] = itemId;
     if (slot == kExpressionSlot) {
         // A skin-textured expression is drawn on the head itself: the face part goes.
         const int32_t face = view->BodyItem(kFaceBody);
@@ -407,9 +419,9 @@ void CPhotoCostumePicker::Dress(ESide side, int32_t slot, int32_t itemId)
     }
     view->SetSkinColor(record->m_bodyVariant, record->m_gender);
     for (int s = 0; s < kSlots; ++s) {
-        if (items[size_t(s)] == kNoItem)
+        if (items[s] == kNoItem)
             continue;
-        const CDressEntry& worn = GetDressTable().FindOrEmpty(items[size_t(s)]);
+        const CDressEntry& worn = GetDressTable().FindOrEmpty(items[s]);
         if (worn.m_bSkinTextured)
             view->SetPartTexture(s, worn.SkinTex(record->m_bodyVariant));
     }

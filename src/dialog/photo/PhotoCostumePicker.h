@@ -78,6 +78,16 @@ public:
 
     using Items = std::array<int32_t, kSlots>;
 
+    // Where the costume fields live: the booth keeps them (its photo record reads the costume
+    // items), so the picker can work on the booth's own; by default they are the picker's.
+    struct SFields {
+        int32_t* ownItems = nullptr;     // kSlots each
+        int32_t* partnerItems = nullptr;
+        uint8_t* ownOnePiece = nullptr;
+        uint8_t* partnerOnePiece = nullptr;
+        uint8_t* waiting = nullptr;
+    };
+
     // The avatar controls show the own and the partner's avatar (models already given); the
     // records are the players' own (not owned, never changed). The own record's sex chooses
     // the lists and the cell skeletons.
@@ -86,6 +96,9 @@ public:
     // The same over views of the two avatars (null views dress nothing).
     CPhotoCostumePicker(std::unique_ptr<IPhotoAvatarView> ownAvatar, const CPlayerInfo* ownRecord,
                         std::unique_ptr<IPhotoAvatarView> partnerAvatar, const CPlayerInfo* partnerRecord);
+    // Keeps the costume fields in the given places from now on (a null pointer keeps the
+    // picker's own); call before Create.
+    void UseFields(const SFields& fields);
     // Withdraws the catalogue listener and closes the waiting notice it still has up.
     ~CPhotoCostumePicker();
     CPhotoCostumePicker(const CPhotoCostumePicker&) = delete;
@@ -96,7 +109,7 @@ public:
     // shows the first category, or the waiting notice while the catalogue is not ready.
     void Create();
     // 13108 and 13109 (true: the message was the picker's); other ids are left alone.
-    bool OnNetMsg(CMsg* msg);
+    bool OnNetMsg(CMsg& msg);
 
     // Handlers (public so that the booth and the tests can raise them as the controls do).
     void OnCategoryTab(int code, Ctl2D::ICtlInput* sender, int value);
@@ -109,11 +122,11 @@ public:
     void OnPartnerWear(CMsg& msg);
 
     // What the booth's photo record and the tests read.
-    const Items& OwnItems() const { return m_ownItems; }
-    const Items& PartnerItems() const { return m_partnerItems; }
-    bool OwnOnePiece() const { return m_onePiece[0] != 0; }
-    bool PartnerOnePiece() const { return m_onePiece[1] != 0; }
-    bool IsWaiting() const { return m_waiting != 0; }
+    const int32_t* OwnItems() const { return m_items[kOwn]; }
+    const int32_t* PartnerItems() const { return m_items[kPartner]; }
+    bool OwnOnePiece() const { return *m_onePiece[kOwn] != 0; }
+    bool PartnerOnePiece() const { return *m_onePiece[kPartner] != 0; }
+    bool IsWaiting() const { return *m_waiting != 0; }
     int32_t KindBase() const { return m_kindBase; }
     int32_t Slot() const { return m_slot; }
     int32_t ListKey() const { return m_listKey; }
@@ -147,10 +160,12 @@ private:
     int32_t m_slot = 2;
     int32_t m_listKey = -1;
     int32_t m_chosenItem = kNoItem;
-    uint8_t m_waiting = 0;
     Items m_ownItems{};
     Items m_partnerItems{};
-    uint8_t m_onePiece[2] = {0, 0};
+    uint8_t m_ownFlags[3] = {0, 0, 0}; // own one-piece, partner one-piece, waiting
+    int32_t* m_items[2] = {m_ownItems.data(), m_partnerItems.data()};
+    uint8_t* m_onePiece[2] = {&m_ownFlags[0], &m_ownFlags[1]};
+    uint8_t* m_waiting = &m_ownFlags[2];
 
     CItemCatalog* m_catalog = nullptr; // the catalogue the listener was given to
     CItemCatalog::ListenerHandle m_listener = 0;

@@ -6,17 +6,11 @@
 
 namespace testsupport {
 
-namespace {
-
-using layout::Bg;
-using layout::Box;
-using layout::Btn;
-using layout::Text;
-using layout::With;
+namespace photo_costume_starter {
 
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 
-} // namespace
+} // namespace photo_costume_starter
 
 const char* CostumeTabCaption(int tab)
 {
@@ -26,6 +20,11 @@ const char* CostumeTabCaption(int tab)
 
 void PhotoCostumePickerPanel(LayoutWriter& w, int x, int y, const char* buttonPicture)
 {
+    using layout::Box;
+    using layout::Btn;
+    using layout::Text;
+    using layout::With;
+    using photo_costume_starter::Numbered;
     w.Open("Window", Box("Win_Costume", x, y, kCostumePanelW, kCostumePanelH));
     // Tabs 4 and 7..15 are hidden; the shown ones stand side by side in the row.
     int column = 0;
@@ -38,10 +37,11 @@ void PhotoCostumePickerPanel(LayoutWriter& w, int x, int y, const char* buttonPi
     }
     for (int cell = 0; cell < 9; ++cell) {
         const int cx = (cell % 3) * kCostumeCellStep, cy = kCostumeGridY + (cell / 3) * kCostumeCellStepY;
-        w.Leaf("AvtShow", Bg(Box(Numbered("avt_normal_", cell), cx, cy, kCostumeCellW, kCostumeCellH), "pc_cell"));
+        w.Leaf("AvtShow", layout::Bg(Box(Numbered("avt_normal_", cell), cx, cy, kCostumeCellW, kCostumeCellH), "pc_cell"));
         // The click area over the preview, without a picture of its own.
-        w.Leaf("Button", With(Box(Numbered("btn_normal_", cell), cx, cy, kCostumeCellW, kCostumeCellH),
-                              {{"value", std::to_string(cell)}}));
+        w.Leaf("Button", Btn(With(Box(Numbered("btn_normal_", cell), cx, cy, kCostumeCellW, kCostumeCellH),
+                                  {{"value", std::to_string(cell)}}),
+                             "pc_clear"));
     }
     w.Leaf("ScrollBarV", Box("scl_scroll", 3 * kCostumeCellStep + 4, kCostumeGridY, 14, 3 * kCostumeCellStepY - 4));
     w.Close();
@@ -49,11 +49,13 @@ void PhotoCostumePickerPanel(LayoutWriter& w, int x, int y, const char* buttonPi
 
 std::vector<SFrontDoorPicture> PhotoCostumePickerPictures(const char* folder)
 {
-    return {{folder, "pc_cell", uint32_t(kCostumeCellW), uint32_t(kCostumeCellH), 0xFF403A5Cu, 0xFF2A2640u}};
+    return {{folder, "pc_cell", uint32_t(kCostumeCellW), uint32_t(kCostumeCellH), 0xFF403A5Cu, 0xFF2A2640u},
+            {folder, "pc_clear", uint32_t(kCostumeCellW), uint32_t(kCostumeCellH), 0, 0}};
 }
 
 std::string PhotoCostumePickerTestLayout()
 {
+    using layout::Box;
     LayoutWriter w("Screen", {{"name", "PhotoSticker"}});
     w.Open("Window", Box("Window", 0, 0, 800, 600));
     PhotoCostumePickerPanel(w, 500, 200, "pc_button");

@@ -25,7 +25,8 @@ const char* CostumeTabCaption(int tab);
 
 // Writes the panel at (x, y) of the current element. `buttonPicture` is the booth's button picture.
 void PhotoCostumePickerPanel(LayoutWriter& w, int x, int y, const char* buttonPicture);
-// The panel's own pictures in `folder` (the grid's cell frame `pc_cell`).
+// The panel's own pictures in `folder` (the grid's cell frame `pc_cell`, the clear click area
+// `pc_clear`).
 std::vector<SFrontDoorPicture> PhotoCostumePickerPictures(const char* folder);
 // A screen holding only the panel (the picker's tests), with its pictures and a button picture
 // `pc_button` in PhotoSticker\.
