@@ -396,6 +396,22 @@ TEST_F(PhotoCostumePicker, ScrollingResetsTheGridAndFillsItFromTheNewPosition)
     }
 }
 
+TEST_F(PhotoCostumePicker, AWheelNotchOverTheBarScrollsTheGridByOneRow)
+{
+    Goods(2, 10001, 12);
+    m_catalog->BuildCategories();
+    Open();
+    Ctl2D::SRectI r = Bar()->m_localRect;
+    Bar()->LocalToScreen(&r);
+    m_ui->OnInput(testctl::Mouse(INPUT_MOUSE_MOVE, (r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    SInputEvent wheel = testctl::Mouse(INPUT_WHEEL, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    wheel.nData = uint32_t(-120); // one notch towards the player
+    m_ui->OnInput(wheel);
+    Frames(20);
+    EXPECT_EQ(Bar()->GetPos(), 3);
+    EXPECT_EQ(ShownItems(), (std::vector<int32_t>{10009, 10008, 10007, 10006, 10005, 10004, 10003, 10002, 10001}));
+}
+
 TEST_F(PhotoCostumePicker, ACellClickSendsTheSlotAndItemAndACellPastTheEndSendsNothing)
 {
     Goods(2, 10001, 12);
