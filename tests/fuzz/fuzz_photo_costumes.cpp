@@ -41,8 +41,7 @@ CResourceMgr* Setup()
     static char folder[] = "/tmp/qelfuzz-photocostumes-XXXXXX";
     EnterTempFolder(folder);
     std::filesystem::create_directories("Datas/Avatar");
-    for (const char* name : {"wshop0001.hrc", "wshop0002.hrc", "mshop0001.hrc", "mshop0002.hrc", "mshop0003.hrc"})
-        WriteSkeleton(std::string("Datas/Avatar/") + name);
+    WriteShopSkeletons("Datas/Avatar");
     Entry(10001, "coat.msh", 2, false);
     Entry(20001, "trousers.msh", 3, false);
     Entry(30050, "dress_m.msh", 50, false);
