@@ -15,7 +15,7 @@ using layout::With;
 
 constexpr const char* kTaskButton = "cohabitcreatedlg\\task_button";
 constexpr const char* kSearchButton = "cohabitcollectdlg\\search_button";
-constexpr uint32_t kTaskButtonColour = 0xFFB0C8E0u, kTaskEditColour = 0xFF182430u, kListColour = 0xFF203040u;
+constexpr uint32_t kTaskBoardButtonColour = 0xFFB0C8E0u, kTaskBoardEditColour = 0xFF182430u, kTaskBoardListColour = 0xFF203040u;
 
 // A button's box inside its window and its place on the screen, kept together so that the walk
 // clicks where the layout puts the button.
@@ -183,17 +183,17 @@ const std::vector<SFrontDoorPicture>& CohabitTaskPictureList()
     static const std::vector<SFrontDoorPicture> pictures = {
         {"CohabitDlg\\", "cohabitcreatedlg\\task_panel", uint32_t(kCohabitTaskW), uint32_t(kCohabitTaskH),
          kCohabitTaskPanelColour, 0xFF2A2040u},
-        {"CohabitDlg\\", "cohabitcreatedlg\\task_button", 90, 26, kTaskButtonColour, kTaskButtonColour},
+        {"CohabitDlg\\", "cohabitcreatedlg\\task_button", 90, 26, kTaskBoardButtonColour, kTaskBoardButtonColour},
         {"CohabitDlg\\", "cohabitcreatedlg\\task_exp", 20, 20, 0xFF40D060u, 0xFF40D060u},
         {"CohabitDlg\\", "cohabitcreatedlg\\task_money", 20, 20, 0xFFF0C040u, 0xFFF0C040u},
         {"CohabitDlg\\", "cohabitcreatedlg\\task_star", 20, 20, 0xFFFFF080u, 0xFFFFF080u},
         {"CohabitDlg\\", "cohabitcreatedlg\\task_heart", 20, 20, 0xFFF04070u, 0xFFF04070u},
         {"CohabitDlg\\", "cohabitcollectdlg\\search_panel", uint32_t(kSearchW), uint32_t(kSearchH), kSearchPanelColour,
          0xFF202A40u},
-        {"CohabitDlg\\", "cohabitcollectdlg\\search_button", 100, 26, kTaskButtonColour, kTaskButtonColour},
-        {"CohabitDlg\\", "cohabitcollectdlg\\search_edit", 340, 24, kTaskEditColour, kTaskEditColour},
-        {"CohabitDlg\\", "cohabitcollectdlg\\search_list", uint32_t(kSearchListW), uint32_t(kSearchListH), kListColour,
-         kListColour},
+        {"CohabitDlg\\", "cohabitcollectdlg\\search_button", 100, 26, kTaskBoardButtonColour, kTaskBoardButtonColour},
+        {"CohabitDlg\\", "cohabitcollectdlg\\search_edit", 340, 24, kTaskBoardEditColour, kTaskBoardEditColour},
+        {"CohabitDlg\\", "cohabitcollectdlg\\search_list", uint32_t(kSearchListW), uint32_t(kSearchListH), kTaskBoardListColour,
+         kTaskBoardListColour},
         {"CohabitDlg\\", "cohabitcollectdlg\\searchroommate15.an", 16, 16, kSearchMaleColour, kSearchMaleColour},
         {"CohabitDlg\\", "cohabitcollectdlg\\searchroommate16.an", 16, 16, kSearchFemaleColour, kSearchFemaleColour},
     };
