@@ -2,8 +2,8 @@
 // The costume picker of the photo-sticker booth: the category tabs, the grid of nine costume
 // previews with its scroll bar, the wear request (13107) and the dressing of the booth's two
 // avatars on the server's answers (13108 for the own avatar, 13109 for the partner's). It lives
-// as long as the booth, inside the booth's layout, and changes only the booth's two avatar
-// controls and its own costume lists: the player records it was given stay as they are.
+// as long as the booth, inside the booth's layout, and changes only the booth's two avatars and
+// the costume fields (the booth's, see UseFields): the player records it was given stay as they are.
 //
 // The booth builds it once its avatar controls show both players (the controls must have their
 // models), calls Create, passes every server message to OnNetMsg and deletes it with itself.
