@@ -53,6 +53,13 @@ inline void WriteSkeleton(const std::string& path)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// The five shop skeletons the avatar show control loads (CreateHierarchy), in `folder`.
+inline void WriteShopSkeletons(const std::string& folder)
+{
+    for (const char* name : {"wshop0001.hrc", "wshop0002.hrc", "mshop0001.hrc", "mshop0002.hrc", "mshop0003.hrc"})
+        WriteSkeleton(folder + "/" + name);
+}
+
 // Makes a folder from the template ("/tmp/name-XXXXXX", kept by the caller for the whole run),
 // changes into it and removes it at exit.
 inline void EnterTempFolder(char* folderTemplate)

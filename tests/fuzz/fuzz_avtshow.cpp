@@ -33,8 +33,7 @@ CResourceMgr* Setup()
     EnterTempFolder(folder);
     for (const char* dir : {"Datas/Avatar", "Datas/PetAvatar", "Datas/Baby/BabyAvatar", "Datas/daoju"})
         std::filesystem::create_directories(dir);
-    for (const char* name : {"wshop0001.hrc", "wshop0002.hrc", "mshop0001.hrc", "mshop0002.hrc", "mshop0003.hrc"})
-        WriteSkeleton(std::string("Datas/Avatar/") + name);
+    WriteShopSkeletons("Datas/Avatar");
     for (const char* name : {"chongwu.hrc", "tianshixiong_bone_1.hrc", "1030000_all_headear.hrc", "chongwu_shop.hrc",
                              "maonv_bone_1.hrc", "girl_bone_3.hrc"})
         WriteSkeleton(std::string("Datas/PetAvatar/") + name);

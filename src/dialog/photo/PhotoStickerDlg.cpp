@@ -150,7 +150,7 @@ namespace pb = photobooth;
 
 PhotoBoothCostumeMakerFn& PhotoBoothCostumeMaker()
 {
-    static PhotoBoothCostumeMakerFn maker;
+    static PhotoBoothCostumeMakerFn maker = MakePhotoBoothCostumes;
     return maker;
 }
 

@@ -36,9 +36,12 @@ public:
     virtual bool OnNetMsg(CMsg& msg) = 0;
 };
 
-// Makes the costume picker of a booth; empty, the booth has no costumes (logged once).
+// Makes the costume picker of a booth (the picker unless a test puts its own); empty, the booth
+// has no costumes (logged once).
 using PhotoBoothCostumeMakerFn = std::function<std::unique_ptr<IPhotoBoothCostumes>(CPhotoStickerDlg& booth)>;
 PhotoBoothCostumeMakerFn& PhotoBoothCostumeMaker();
+// The costume picker over the booth's avatars and costume fields (the maker's default).
+std::unique_ptr<IPhotoBoothCostumes> MakePhotoBoothCostumes(CPhotoStickerDlg& booth);
 
 // The scene of a photo as 13116 sends it and the house data carries it after its presence byte.
 struct SBoothPhotoRecord {
