@@ -9,7 +9,7 @@
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
 # options saved (信息 menu) -> the friend notice walked and a friend request sent -> the shop (娱乐
 # menu) and back through the community hall (its glow, the wedding building's refusal of the
-# close-friend dialog and its lovers dialog, the shared house's sofa and the right arrow's stand-up, its photo on its frame, its pot's peach harvest and the photo booth's invitation, its information and house style dialogs, the own house: its menu, a walk by the left arrow,
+# close-friend dialog and its lovers dialog, the shared house's sofa, the right arrow's stand-up and walk, its photo on its frame, its pot's peach harvest and the photo booth's invitation, its information and house style dialogs, the own house: its menu, a walk by the left arrow,
 # its mail and wardrobe, its garden's peach harvest, the garden log and a friend's watering, and its places menu into the lobby view) -> the family centre through
 # the shop and the hall's flight (a list row, a search, the own family's information saved, a member appointed and an
 # applicant approved) -> the own family's room (players, the clock, a furnishing saved, the message
@@ -206,7 +206,7 @@ hall_to_lobby() {
   fi
   if [ "$1" = after-shop ]; then
     hall_wedding
-    shared_house         # ends in the hall's overview (its code 12)
+    shared_house         # ends at the hall's shop building (its spot 21)
     own_house            # ends in the lobby view by the house's places menu
   else
     click 680 200 1
@@ -493,8 +493,9 @@ hall_wedding() {
 # request 6000 with an empty body); Escape there leaves the player in the house (no 13022), and
 # the dialog's 关闭 closes it. 消息 (housefamily at (420, 20)) opens the reminders, whose fourth
 # 前往 (the item bag's, at (425, 172)) opens the item bag (its list 7017), closed by its X (740, 58).
-# 返回 (houseexit at (752, 20)) asks to leave (13022), which the peer grants (13023 {0}): the hall
-# comes back in its overview (code 12).
+# 娱乐 (housewedding at (670, 20)) opens the places menu, whose 商城 (Apply_Pop1 at (715, 69)) asks
+# to leave (13022 with an empty body), which the peer grants (13023 {0}): the hall comes back at
+# its spot 21, the shop building with its panel.
 shared_house() {
   local entries asks halls_before mails bags leaves
   entries=$(seen "got message 13005")
@@ -546,19 +547,29 @@ shared_house() {
   click 740 58 2         # X of the item bag
   house_dialogs
   halls_before=$(seen "got message 7589")
-  click 752 20 1         # 返回 (houseexit)
-  wait_peer "the shared house's leave" "got message 13022"
+  leaves=$(seen "got message 13022 with body \[\] (0 bytes)")
+  click 670 20 1         # 娱乐 (housewedding): the places menu
+  alive
+  shot shared-house-places
+  cp "$(shot_file)" "$out/shared-house-before.xwd"
+  click 715 69           # Apply_Pop1 (商城): leave for the hall's spot 21
+  wait_more "the shared house's leave" "got message 13022 with body \[\] (0 bytes)" "$leaves"
   wait_more "the hall after the shared house" "got message 7589" "$halls_before"
-  sleep 4
+  sleep 5
   alive
   shot hall-after-shared-house
+  # The hall stands at the shop building with its panel (进入商城) where the house's bar was.
+  region_changed "the hall's spot 21 after the shared house" "$out/shared-house-before.xwd" 640 90 790 200
+  rm -f "$out/shared-house-before.xwd"
 }
 
 # shared_house_sofa: a press on scene 40's sofa (object 7, the starter's blue box at (694, 397) in
 # the house camera's view) asks to sit (13075 {1}); the peer's seat 1 (13076 {0, 1}) seats the
-# player on the sofa; the right arrow held asks to stand up (13077, granted with 13078). (The walk
-# that follows, 13025, is checked by the shared house's whole-client test.)
+# player on the sofa; the right arrow held stands the player up (13077, granted with 13078) and,
+# once the stand-up has played, walks to the right from seat 1's stand-up spot (13025 {3, 0,
+# -264, 0, 2}); its release stops (13025 {3, 1, ...}).
 shared_house_sofa() {
+  local stops
   click 694 397          # the sofa's box
   wait_peer "the shared house's sofa" "got message 13075 with body \[01 00 00 00\]"
   sleep 2
@@ -566,8 +577,12 @@ shared_house_sofa() {
   shot shared-house-sofa
   xdotool keydown Right
   wait_peer "standing up from the sofa" "got message 13077"
+  wait_peer "the walk from the sofa" "got message 13025 with body \[03 00 00 00 84 c3 00 00 00 00 00 00 00 40\]"
   sleep 1
+  shot shared-house-walking
+  stops=$(seen "got message 13025 with body \[03 01")
   xdotool keyup Right
+  wait_more "the stop after the walk from the sofa" "got message 13025 with body \[03 01" "$stops"
   sleep 1
   alive
   shot shared-house-stood-up
