@@ -332,20 +332,29 @@ void CStateCohabitHouse::RunSecondMail()
 {
     if (!RunSlot(DLG_SECOND_MAIL, false))
         return;
-    // While unread mail remains, the mail button gives its place to the new-mail one.
     const CMailBox* box = CMailBox::Get();
-    ShowMailMarker(box && box->AnyUnread());
+    const bool unread = box && box->AnyUnread();
+    ShowMailMarker(unread);
+    // Kept as the house has it: while unread mail remains, the mail button is hidden.
+    if (unread) {
+        Ctl2D::CCtlBase* mail = lobbyui::Find("mail");
+        lobbyui::Show(mail, false);
+        lobbyui::Enable(mail, false);
+    }
 }
 
 void CStateCohabitHouse::ShowMailMarker(bool unread)
 {
     m_newMail = unread ? 1 : 0;
-    Ctl2D::CCtlBase* mail = lobbyui::Find("mail");
-    lobbyui::Show(mail, !unread);
-    lobbyui::Enable(mail, !unread);
+    // The new-mail button takes the mail button's place; a layout without it keeps the mail
+    // button, so that the mail stays within reach.
     Ctl2D::CCtlBase* marker = lobbyui::Find("NotesButtonFlash");
     lobbyui::Show(marker, unread);
     lobbyui::Enable(marker, unread);
+    const bool swapped = unread && marker;
+    Ctl2D::CCtlBase* mail = lobbyui::Find("mail");
+    lobbyui::Show(mail, !swapped);
+    lobbyui::Enable(mail, !swapped);
 }
 
 bool CStateCohabitHouse::OpenChained(int32_t code)
