@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ctime>
+
 #include <algorithm>
 #include <fstream>
 #include <mutex>
@@ -65,6 +68,34 @@ TEST(PeerScript, StepsAndBodiesAsWritten) {
         EXPECT_EQ(steps[i].timeoutMs, want[i].timeout);
         EXPECT_EQ(steps[i].count, want[i].count);
         EXPECT_EQ(steps[i].line, want[i].line);
+    }
+}
+
+// A date field is a string of the local day the given number of days from today, at the clock
+// time written: the family's "today" of the demo server stays today.
+TEST(PeerScript, DateFieldsNameTheDayFromToday) {
+    CTestPeer peer;
+    std::string error;
+    ASSERT_TRUE(LoadPeerScript("send 7556 i32:0 date:0:120000 date:-1:203000\n", peer, error)) << error;
+    auto day = [](int offset) {
+        const std::time_t when = std::time(nullptr) + std::time_t(offset) * 86400;
+        std::tm t{};
+        localtime_r(&when, &t);
+        char text[16];
+        std::snprintf(text, sizeof text, "%04d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+        return std::string(text);
+    };
+    std::vector<uint8_t> want = {0, 0, 0, 0};
+    for (const std::string& text : {day(0) + "120000", day(-1) + "203000"}) {
+        want.push_back(uint8_t(text.size()));
+        want.push_back(0);
+        want.insert(want.end(), text.begin(), text.end());
+    }
+    ASSERT_EQ(peer.GetSteps().size(), 1u);
+    EXPECT_EQ(peer.GetSteps()[0].bytes, want);
+    for (const char* bad : {"date:0\n", "date:x:120000\n", "date:0:1200\n", "date:0:12h000\n"}) {
+        CTestPeer other;
+        EXPECT_FALSE(LoadPeerScript(std::string("send 1 ") + bad, other, error)) << bad;
     }
 }
 

@@ -9,7 +9,7 @@
 # dialog -> a chat line typed (the peer must get it) -> the own panel's list view and back -> the
 # options saved (信息 menu) -> the friend notice walked and a friend request sent -> the shop (娱乐
 # menu) and back through the community hall (its glow, the wedding building's refusal of the
-# close-friend dialog and its lovers dialog, the shared house's sofa and the right arrow's stand-up, its photo on its frame, its pot's peach harvest and the photo booth (a pose, the photo), its information and house style dialogs, the own house: its menu, a walk by the left arrow,
+# close-friend dialog and its lovers dialog, the shared house's sofa, the right arrow's stand-up and walk, its photo on its frame, its pot's peach harvest and the photo booth (a pose, the photo), its information and house style dialogs, left by its places menu's 商城 for the hall's shop building, the own house: its menu, a walk by the left arrow,
 # its mail and wardrobe, its garden's peach harvest, the garden log and a friend's watering, and its places menu into the lobby view) -> the family centre through
 # the shop and the hall's flight (a list row, a search, the own family's information saved, a member appointed and an
 # applicant approved) -> the own family's room (players, the clock, a furnishing saved, the message
@@ -211,7 +211,7 @@ hall_to_lobby() {
   fi
   if [ "$1" = after-shop ]; then
     hall_wedding
-    shared_house         # ends in the hall's overview (its code 12)
+    shared_house         # ends in the hall's overview (from its spot 21 by 返回)
     own_house            # ends in the lobby view by the house's places menu
   else
     click 680 200 1
@@ -498,8 +498,10 @@ hall_wedding() {
 # request 6000 with an empty body); Escape there leaves the player in the house (no 13022), and
 # the dialog's 关闭 closes it. 消息 (housefamily at (420, 20)) opens the reminders, whose fourth
 # 前往 (the item bag's, at (425, 172)) opens the item bag (its list 7017), closed by its X (740, 58).
-# 返回 (houseexit at (752, 20)) asks to leave (13022), which the peer grants (13023 {0}): the hall
-# comes back in its overview (code 12).
+# 娱乐 (housewedding at (670, 20)) opens the places menu, whose 商城 (Apply_Pop1 at (715, 69)) asks
+# to leave (13022 with an empty body), which the peer grants (13023 {0}): the hall comes back at
+# its spot 21, the shop building with its panel, and its bar's 返回 (748, 570) flies back to the
+# overview.
 shared_house() {
   local entries asks halls_before mails bags leaves
   entries=$(seen "got message 13005")
@@ -551,19 +553,32 @@ shared_house() {
   click 740 58 2         # X of the item bag
   house_dialogs
   halls_before=$(seen "got message 7589")
-  click 752 20 1         # 返回 (houseexit)
-  wait_peer "the shared house's leave" "got message 13022"
+  leaves=$(seen "got message 13022 with body \[\] (0 bytes)")
+  click 670 20 1         # 娱乐 (housewedding): the places menu
+  alive
+  shot shared-house-places
+  cp "$(shot_file)" "$out/shared-house-before.xwd"
+  click 715 69           # Apply_Pop1 (商城): leave for the hall's spot 21
+  wait_more "the shared house's leave" "got message 13022 with body \[\] (0 bytes)" "$leaves"
   wait_more "the hall after the shared house" "got message 7589" "$halls_before"
-  sleep 4
+  sleep 5
   alive
   shot hall-after-shared-house
+  # The hall stands at the shop building with its panel (进入商城) where the house's bar was.
+  region_changed "the hall's spot 21 after the shared house" "$out/shared-house-before.xwd" 640 90 790 200
+  rm -f "$out/shared-house-before.xwd"
+  click 748 570 5        # 返回 (hallexit): the flight back to the overview
+  alive
+  shot hall-overview-after-shared-house
 }
 
 # shared_house_sofa: a press on scene 40's sofa (object 7, the starter's blue box at (694, 397) in
 # the house camera's view) asks to sit (13075 {1}); the peer's seat 1 (13076 {0, 1}) seats the
-# player on the sofa; the right arrow held asks to stand up (13077, granted with 13078). (The walk
-# that follows, 13025, is checked by the shared house's whole-client test.)
+# player on the sofa; the right arrow held stands the player up (13077, granted with 13078) and,
+# once the stand-up has played, walks to the right from seat 1's stand-up spot (13025 {3, 0,
+# -264, 0, 2}); its release stops (13025 {3, 1, ...}).
 shared_house_sofa() {
+  local stops
   click 694 397          # the sofa's box
   wait_peer "the shared house's sofa" "got message 13075 with body \[01 00 00 00\]"
   sleep 2
@@ -571,8 +586,12 @@ shared_house_sofa() {
   shot shared-house-sofa
   xdotool keydown Right
   wait_peer "standing up from the sofa" "got message 13077"
+  wait_peer "the walk from the sofa" "got message 13025 with body \[03 00 00 00 84 c3 00 00 00 00 00 00 00 40\]"
   sleep 1
+  shot shared-house-walking
+  stops=$(seen "got message 13025 with body \[03 01")
   xdotool keyup Right
+  wait_more "the stop after the walk from the sofa" "got message 13025 with body \[03 01" "$stops"
   sleep 1
   alive
   shot shared-house-stood-up
@@ -3222,5 +3241,5 @@ agency_reports() {
 
 # walk_summary: what the legs walked through, said once all of them have passed.
 walk_summary() {
-  echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen's lists and a friend added from a row, the play zone's carnival hub, the exit gate to the server page and back) and its lobby view (its bar's 消息 and 返回, its menus' flights to the wedding and house buildings and back, its bar's 小屋 into the own house and back), an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the help page (state 17) and back, the carnival hub into the star agency (a harvest, the studio: a production sped up and harvested, the research room: a research sped up, the academy: a study, an upgrade sped up, the talent scout's 阿星 signed and his jacket taken off and put on again in the star record, 阿杰's company visited and a study helped, back to the own company, satisfaction bought, the help pages, the day report, the rankings and a page on, the customers) and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (小舞 befriended, its sofa taken and left by the right arrow's stand-up, its photo on the frame, the peach harvested from its pot, the photo booth opened as host (a pose, the photo taken), its mail kept open by Escape, the reminders' item bag, its house information with both partners and its plant page, a wallpaper bought in its house style dialog) and left, the own house's menu, a walk by the left arrow, its mail and wardrobe, its garden's peach harvest, garden log and a friend's watering, and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room played with the arrow keys and Space (bars judged) and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its task board's planting task accepted, its sofa taken, its house information (both partners, the plant page) and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended each leg's client with status 0 ($legs legs side by side, ${WALK_JOBS:-2} at a time; $shots screenshots in $out/leg-N)"
+  echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen's lists and a friend added from a row, the play zone's carnival hub, the exit gate to the server page and back) and its lobby view (its bar's 消息 and 返回, its menus' flights to the wedding and house buildings and back, its bar's 小屋 into the own house and back), an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the help page (state 17) and back, the carnival hub into the star agency (a harvest, the studio: a production sped up and harvested, the research room: a research sped up, the academy: a study, an upgrade sped up, the talent scout's 阿星 signed and his jacket taken off and put on again in the star record, 阿杰's company visited and a study helped, back to the own company, satisfaction bought, the help pages, the day report, the rankings and a page on, the customers) and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (小舞 befriended, its sofa taken and left by the right arrow's stand-up and walk, its photo on the frame, the peach harvested from its pot, the photo booth opened as host (a pose, the photo taken), its mail kept open by Escape, the reminders' item bag, its house information with both partners and its plant page, a wallpaper bought in its house style dialog) and left by its places menu's 商城 for the hall's shop building, the own house's menu, a walk by the left arrow, its mail and wardrobe, its garden's peach harvest, garden log and a friend's watering, and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room played with the arrow keys and Space (bars judged) and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its task board's planting task accepted, its sofa taken, its house information (both partners, the plant page) and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended each leg's client with status 0 ($legs legs side by side, ${WALK_JOBS:-2} at a time; $shots screenshots in $out/leg-N)"
 }

@@ -220,7 +220,7 @@ void CStateCohabitHouse::OnRainbowData(CMsg& msg)
 namespace cohabitdialogs {
 // The bar's buttons and what each opens.
 const std::pair<const char*, void (H::*)()> kOpenerButtons[] = {
-    {"mail", &H::OpenMail},           {"yigui", &H::OpenWardrobe},   {"daoju", &H::OpenItemBag},
+    {"mail", &H::OpenMail},           {"NotesButtonFlash", &H::OpenMail}, {"yigui", &H::OpenWardrobe},   {"daoju", &H::OpenItemBag},
     {"chongwu", &H::OpenPetInfo},     {"changpianji", &H::OpenHousePlayer}, {"dianshi", &H::OpenHouseTv},
     {"Visit", &H::OpenHouseInfo},     {"xiaowu", &H::OpenHouseStyle}, {"houserank", &H::OpenEventInquiries},
     {"housefamily", &H::OpenActiveDegree}};
@@ -332,12 +332,29 @@ void CStateCohabitHouse::RunSecondMail()
 {
     if (!RunSlot(DLG_SECOND_MAIL, false))
         return;
-    // Kept as the house has it: while unread mail remains, the mail button is hidden.
     const CMailBox* box = CMailBox::Get();
     const bool unread = box && box->AnyUnread();
+    ShowMailMarker(unread);
+    // Kept as the house has it: while unread mail remains, the mail button is hidden.
+    if (unread) {
+        Ctl2D::CCtlBase* mail = lobbyui::Find("mail");
+        lobbyui::Show(mail, false);
+        lobbyui::Enable(mail, false);
+    }
+}
+
+void CStateCohabitHouse::ShowMailMarker(bool unread)
+{
+    m_newMail = unread ? 1 : 0;
+    // The new-mail button takes the mail button's place; a layout without it keeps the mail
+    // button, so that the mail stays within reach.
+    Ctl2D::CCtlBase* marker = lobbyui::Find("NotesButtonFlash");
+    lobbyui::Show(marker, unread);
+    lobbyui::Enable(marker, unread);
+    const bool swapped = unread && marker;
     Ctl2D::CCtlBase* mail = lobbyui::Find("mail");
-    lobbyui::Show(mail, !unread);
-    lobbyui::Enable(mail, !unread);
+    lobbyui::Show(mail, !swapped);
+    lobbyui::Enable(mail, !swapped);
 }
 
 bool CStateCohabitHouse::OpenChained(int32_t code)
@@ -411,7 +428,11 @@ void CStateCohabitHouse::PlacePlates()
 void CStateCohabitHouse::RunSlots()
 {
     for (EDialog slot : chd::kFirstPlain)
-        RunSlot(slot);
+        if (RunSlot(slot) && slot == DLG_MAIL) {
+            // The mail read in the dialog may have been the last unread one.
+            const CMailBox* box = CMailBox::Get();
+            ShowMailMarker(box && box->AnyUnread());
+        }
     RunWardrobe();
     for (EDialog slot : chd::kSecondPlain)
         RunSlot(slot);

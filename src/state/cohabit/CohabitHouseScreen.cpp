@@ -142,6 +142,7 @@ void CStateCohabitHouse::BindControls()
         shortcut->AddHandler(kOnStaticPress, MakeDelegate(this, &CStateCohabitHouse::OnSceneClick));
     }
     BindOpeners();
+    ShowMailMarker(false);
     BindGardenAndPhoto();
     // 7. The help window while the option asks for it.
     const CGameOption* options = CGameOption::Get();

@@ -96,8 +96,8 @@ void CStateCohabitHouse::OnStageEnterAck(CMsg& msg)
 void CStateCohabitHouse::OnMailList(CMsg& msg)
 {
     const SMailListRead read = ReadMailList(msg, CMailBox::Get());
-    if (read.anyUnread)
-        m_newMail = 1;
+    if (read.anyUnread && !m_newMail)
+        ShowMailMarker(true);
 }
 
 void CStateCohabitHouse::OnHouseStyle(CMsg& msg, bool ack)

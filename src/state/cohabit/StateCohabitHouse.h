@@ -349,6 +349,8 @@ public:
     void OnStageInviteAnswer(int code);     // 3002
     void OnStageEnterAck(CMsg& msg);        // 3003
     void OnMailList(CMsg& msg);             // 6001
+    // The new-mail marker: with unread mail, NotesButtonFlash (新邮件) stands where mail was.
+    void ShowMailMarker(bool unread);
     void OnCallAnswer(CMsg& msg);           // 2129
     void OnHouseStyle(CMsg& msg, bool ack); // 13070, 13053
     void OnCoupleRequest(CMsg& msg);        // 6501

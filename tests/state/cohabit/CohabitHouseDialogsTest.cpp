@@ -610,6 +610,41 @@ TEST_F(CohabitHouseDialogs, TheBarsButtonsOpenTheirDialogsAndTheWardrobeWaitsFor
 namespace cohabit_house_dialogs_test {
 namespace {
 
+// The new-mail marker: a mail list with an unread mail puts 新邮件 (NotesButtonFlash) where 邮件
+// stood; a press on it opens the mail dialog, and once the dialog closes with every mail read,
+// 邮件 is back and the marker gone.
+TEST_F(CohabitHouseDialogs, NewMailStandsWhereTheMailButtonWasUntilItIsRead)
+{
+    Own();
+    Enter();
+    RecordEveryMaker();
+    std::unique_ptr<CMailBox> box = CMailBox::Get() ? nullptr : std::make_unique<CMailBox>();
+    CMailBox::Get()->Clear();
+    Ctl2D::CCtlBase* mail = fx->Ctl("mail");
+    Ctl2D::CCtlBase* marker = fx->Ctl("NotesButtonFlash");
+    ASSERT_NE(mail, nullptr);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(mail->IsVisible());
+    EXPECT_FALSE(marker->IsVisible()) << "no marker before a mail list";
+    // 6001: count 1, flag 0; mail 9 from "甲", title "T", list text "L", no attachment, unread.
+    Deliver(6001, {1, 0, 0, 0, 0, 9, 0, 0, 0, 2, 0, 0xBC, 0xD7, 1, 0, 'T', 1, 0, 'L', 0xFF, 0xFF, 0xFF, 0x7F, 0});
+    EXPECT_TRUE(house->HasNewMail());
+    EXPECT_TRUE(marker->IsVisible());
+    EXPECT_FALSE(marker->IsDisabled());
+    EXPECT_FALSE(mail->IsVisible());
+    fx->Click("NotesButtonFlash");
+    ASSERT_NE(house->GetDialog(H::DLG_MAIL), nullptr);
+    CMailBox::Get()->Find(9)->read = 1; // read in the dialog
+    Slot(H::DLG_MAIL)->Close();
+    Frame();
+    EXPECT_EQ(house->GetDialog(H::DLG_MAIL), nullptr);
+    EXPECT_FALSE(house->HasNewMail());
+    EXPECT_FALSE(marker->IsVisible());
+    EXPECT_TRUE(mail->IsVisible());
+    EXPECT_FALSE(mail->IsDisabled());
+    CMailBox::Get()->Clear();
+}
+
 TEST_F(CohabitHouseDialogs, UnreadMailHidesTheMailButtonAsTheSecondMailCloses)
 {
     Own();

@@ -256,9 +256,9 @@ TEST_F(CohabitResidentPixels, EachPlateStandsOverItsResidentsHead)
     EXPECT_EQ(m_state->GetVipBadge(0), "Item2D_Pack\\Vip2.an");
 }
 
-// 13070 changes the wallpaper of the scene the house shows: the wall object of scene 40 takes the
-// texture of item 400102, then of 400103 (the starter's wall stands outside the house camera's
-// view, so the frames are not compared).
+// 13070 changes the wallpaper of the scene the house shows: scene 40's wall (object 12, the
+// starter's box between the photo frame and the task board) is drawn in the texture of item
+// 400102, then of 400103; the frames before and after differ where the wall stands.
 TEST_F(CohabitResidentPixels, AHouseStyleBroadcastChangesTheWallpaperShown)
 {
     // The scene asks whose session's style it shows: the shared house's, as the state manager
@@ -274,20 +274,29 @@ TEST_F(CohabitResidentPixels, AHouseStyleBroadcastChangesTheWallpaperShown)
         msg.Clear();
         m_house.OnNetMsg(&msg); // the rooms' session reads it first, as the router gives it
         m_state->OnNetMsg(&msg);
-        Steps(*m_state, 1);
         return Frame(*m_state);
     };
     ASSERT_NE(m_state->GetStage(), nullptr);
+    const std::vector<uint32_t> before = Frame(*m_state);
     const uint32_t shownBefore = m_state->GetStage()->wallpaper;
-    const std::vector<uint32_t> after = style(400102);
+    // The same frame again: what changes by itself between two frames (nothing of the wall).
+    const std::vector<uint32_t> again = Frame(*m_state);
+    const std::vector<uint32_t> first = style(400102);
     EXPECT_EQ(m_house.wallpaperItem, 400102);
     const uint32_t shownAfter = m_state->GetStage()->wallpaper;
     EXPECT_NE(shownAfter, 0u);
     EXPECT_NE(shownAfter, shownBefore);
-    EXPECT_EQ(after.size(), 800u * 600u);
-    style(400103);
+    const std::vector<uint32_t> second = style(400103);
     EXPECT_NE(m_state->GetStage()->wallpaper, 0u);
     EXPECT_NE(m_state->GetStage()->wallpaper, shownAfter);
+    ASSERT_EQ(before.size(), 800u * 600u);
+    ASSERT_EQ(first.size(), 800u * 600u);
+    const int still = Differ(before, again, 0, 0, 800, 600);
+    const int changed = Differ(before, first, 0, 0, 800, 600);
+    const int changedAgain = Differ(first, second, 0, 0, 800, 600);
+    RecordProperty("still", still);
+    EXPECT_GT(changed, still + 100) << "the wall is not drawn in the first wallpaper";
+    EXPECT_GT(changedAgain, still + 100) << "the wall is not drawn in the second wallpaper";
     // The purchase's yes (13053 {0}) shows the session's style again.
     CMsg ack(13053);
     ack.Write(int32_t(0));

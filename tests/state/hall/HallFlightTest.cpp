@@ -9,12 +9,14 @@
 #include <set>
 
 #include "data/player/AngelBadgeMgr.h"
+#include "data/player/FamilyData.h"
 #include "data/player/PlayerInfo.h"
 #include "data/room/RoomSession.h"
 #include "state/hall/HallFlights.h"
 #include "system/scene/Camera.h"
 #include "support/StandInStates.h"
 #include "support/files/ArchiveWriter.h"
+#include "support/files/FamilyGoodsWriter.h"
 #include "support/starter/HallStarter.h"
 
 namespace halltest {
@@ -307,6 +309,21 @@ TEST_F(HallFixture, TheCloseFriendDialogIsForGirls)
     fx->Click("wedding1");
     EXPECT_NE(hall->GetDialog(HALL_MARRIAGE), nullptr);
     EXPECT_EQ(hall->hallPlace, 10);
+}
+
+// 家族道具 lists the family's items by the names the starter set's family-item table gives them,
+// in the server's order, up to the first id the table does not hold.
+TEST_F(HallFixture, TheFamilyItemsButtonNamesEachItem)
+{
+    ASSERT_TRUE(testsupport::WriteFamilyGoodsFile(fx->cwd.Path(), testsupport::StarterFamilyGoods()));
+    CFamilyData family;
+    Enter(3);
+    // 601, 602, 611, then 900 (no such item) and 603 after it.
+    Deliver(7590, {0, 0, 0, 0, 5, 0, 0, 0, 0x59, 0x02, 0, 0, 0x5A, 0x02, 0, 0, 0x63, 0x02, 0, 0, 0x84, 0x03, 0, 0,
+                   0x5B, 0x02, 0, 0});
+    ASSERT_TRUE(Visible("BnBubble"));
+    fx->Click("BnBubble");
+    EXPECT_EQ(fx->NoticeText(), "你的家族已开启家族道具：\n\n【家族喇叭】\n【家族经验卡】\n【家族彩虹门】\n");
 }
 
 TEST_F(HallFixture, FamilyItems)

@@ -1,6 +1,7 @@
 #include "support/files/FamilyGoodsWriter.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "support/files/ByteWriter.h"
 
@@ -21,15 +22,21 @@ std::vector<uint8_t> FamilyGoodsBytes(const FamilyGoodsSections& sections)
 FamilyGoodsSections StarterFamilyGoods()
 {
     // Names per section as the shop's pages call them; popularity and price rise with the index.
-    const char* const kinds[] = {"签到板", "留言板", "公告板", "挂钟", "保险箱", "道具"};
-    const int counts[] = {4, 4, 2, 2, 2, 11};
+    // The furnishings are numbered; the family items (601 on), which the hall lists by name when
+    // the family has them, each name their item.
+    const char* const kinds[] = {"签到板", "留言板", "公告板", "挂钟", "保险箱"};
+    const int counts[] = {4, 4, 2, 2, 2};
+    const char* const items[] = {"家族喇叭", "家族经验卡", "家族烟花", "家族鲜花篮", "家族蛋糕", "家族香槟塔",
+                                 "家族气球",  "家族礼炮",   "家族彩带", "家族徽章",   "家族彩虹门"};
     FamilyGoodsSections sections(6);
-    for (int s = 0; s < 6; ++s)
+    for (int s = 0; s < 5; ++s)
         for (int i = 0; i < counts[s]; ++i) {
             const std::string n = std::to_string(i + 1);
             sections[size_t(s)].push_back(
                 {kinds[s] + n, 100 * (i + 1), 1000 * (s + 1) + 10 * i, std::string(kinds[s]) + " " + n + " 号"});
         }
+    for (int i = 0; i < int(std::size(items)); ++i)
+        sections[5].push_back({items[i], 100 * (i + 1), 6000 + 10 * i, std::string("全家族可用的") + items[i]});
     return sections;
 }
 

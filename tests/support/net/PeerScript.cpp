@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iconv.h>
 #include <sstream>
@@ -157,6 +159,27 @@ bool ParseField(const std::string& word, CMsg& msg, std::string& error, std::vec
             return false;
         }
         msg << gbk;
+        return true;
+    }
+    if (kind == "date") {
+        // "date:DAYS:HHMMSS": a string "YYYYMMDDHHMMSS" of the local day DAYS from the day the
+        // script is read, at that clock time (a server's "today" that stays today).
+        const size_t second = value.find(':');
+        long long days = 0;
+        const bool clockDigits = second != std::string::npos && second + 7 == value.size() &&
+                                 std::all_of(value.begin() + long(second) + 1, value.end(),
+                                             [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+        if (!clockDigits || !ParseNumber(value.substr(0, second), -36500, 36500, days)) {
+            error = "bad date '" + value + "' (DAYS:HHMMSS)";
+            return false;
+        }
+        const std::time_t when = std::time(nullptr) + std::time_t(days) * 86400;
+        std::tm day{};
+        localtime_r(&when, &day);
+        char text[32];
+        std::snprintf(text, sizeof text, "%04d%02d%02d%s", day.tm_year + 1900, day.tm_mon + 1, day.tm_mday,
+                      value.substr(second + 1).c_str());
+        msg << std::string(text);
         return true;
     }
     if (kind == "gametime") {

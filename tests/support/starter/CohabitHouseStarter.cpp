@@ -37,6 +37,8 @@ constexpr SControl kControls[] = {
     {"Button", "xiaowu", 632, 40, 76, 24, "装修"},
     {"Button", "Btn_photo", 712, 40, 80, 24, "拍照"},
     {"Button", "mail", 10, 160, 80, 28, "邮件"},
+    // Stands where 邮件 was while unread mail waits.
+    {"Button", "NotesButtonFlash", 10, 160, 80, 28, "新邮件"},
     {"Button", "yigui", 10, 192, 80, 28, "衣柜"},
     {"Button", "daoju", 10, 224, 80, 28, "道具"},
     {"Button", "changpianji", 10, 256, 80, 28, "唱片机"},

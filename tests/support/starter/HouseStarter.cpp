@@ -81,6 +81,11 @@ void AddHouseStarterFiles(ArchiveWriter& archive)
                        {fixture::BoxPart({kHousePhotoFrameX, kHouseTaskBoardY, kHouseSofaZ}, kHousePhotoFrameHalf,
                                          "house_photo.dds")});
     scene.AddTextures(stagecat::MapObjPackage(frame.c_str()), {"house_photo.dds"}, kHousePhotoFrameColour);
+    // The wall (object 12), whose texture a wallpaper item replaces.
+    const std::string wall = "CohabitSecondary\\qiangzhi";
+    scene.AddMapObject(wall, "qiangzhi", nullptr,
+                       {fixture::BoxPart({kHouseWallX, kHouseTaskBoardY, kHouseSofaZ}, kHouseWallHalf, "house_wall.dds")});
+    scene.AddTextures(stagecat::MapObjPackage(wall.c_str()), {"house_wall.dds"}, kHouseWallColour);
     for (int32_t number : {39, 40, 41})
         scene.AddScene(number);
 }

@@ -32,6 +32,10 @@ constexpr uint32_t kHouseTaskBoardColour = 0xFF9050C0u;
 // board's height, plain grey until a house photo is put on it.
 constexpr float kHousePhotoFrameX = -40.0f, kHousePhotoFrameHalf = 16.0f;
 constexpr uint32_t kHousePhotoFrameColour = 0xFF808080u;
+// House scene 40's wall (object 12, whose texture the wallpaper replaces) as a box between the
+// photo frame and the task board, at their height, in the house camera's view.
+constexpr float kHouseWallX = 0.0f, kHouseWallHalf = 12.0f;
+constexpr uint32_t kHouseWallColour = 0xFFE0D8C0u;
 // The house photo's background `PhotoSticker\PS_BG_1.png`: 408 x 280 in one colour.
 constexpr uint32_t kHousePhotoBackgroundColour = 0xFFF0B0D0u;
 void AddHouseStarterFiles(ArchiveWriter& archive);
