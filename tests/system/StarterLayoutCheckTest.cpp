@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <iostream>
 #include <fstream>
 #include <map>
@@ -217,6 +218,12 @@ TEST(StarterLayoutCheck, EveryLayoutIsReadable)
     }
     EXPECT_GT(layouts, 100);
 
+    // QEL_LAYOUT_FINDINGS=<file> writes every finding there (to renew the known list by hand).
+    if (const char* dump = std::getenv("QEL_LAYOUT_FINDINGS")) {
+        std::ofstream out(dump);
+        for (const std::string& f : findings)
+            out << f << "\n";
+    }
     const std::set<std::string> known = KnownFailures();
     std::sort(findings.begin(), findings.end());
     findings.erase(std::unique(findings.begin(), findings.end()), findings.end());
