@@ -451,6 +451,9 @@ TEST(PeerScript, BadRulesAreReported) {
         {"on 1 send 2 sum:2@0:u16=x\n", "line 1: bad sum term '2@0:u16=x' (ID@OFFSET:KIND[=VALUE][*FACTOR])"},
         {"on 1 send 2 last:2@0:u16+2@2:u16\n", "line 1: last takes one term"},
         {"on 1 send 2 sums-anew mode a\n", "line 1: unknown field 'sums-anew'"},
+        {"on 1 asked send 2\n", "line 1: asked is a field of a rule's answer"},
+        {"send 1 asked\n", "line 1: asked is a field of a rule's answer"},
+        {"on 1 send 2 asked u8:1\n", "line 1: asked must be the answer's last field"},
     };
     for (const auto& c : cases) {
         CTestPeer peer;
@@ -458,6 +461,37 @@ TEST(PeerScript, BadRulesAreReported) {
         EXPECT_FALSE(LoadPeerScript(c.text, peer, error));
         EXPECT_EQ(error, c.error);
     }
+}
+
+// A chat line passed on as a server does: the sender's name, then the line's body as it came.
+TEST(PeerScript, AnAnswerCarriesTheAskedBody) {
+    CTestPeer peer;
+    std::string error;
+    ASSERT_TRUE(LoadPeerScript("on 3011 str:\"mirror\" send 3042 u8:0\n"
+                               "on 3011 send 3012 str:\"ab\" asked\n",
+                               peer, error))
+        << error;
+    peer.TrustInSettings();
+    peer.Start();
+    std::unique_ptr<INetHandler> client(CreateQN());
+    Collect got;
+    client->AddListener(MakeNetDelegate(&got, &Collect::OnNetMsg));
+    ASSERT_TRUE(client->Connect("localhost", peer.GetPort()));
+    ASSERT_TRUE(PumpUntil(*client, [&] { return client->IsConnected(); })) << client->GetLastErrorText();
+    CMsg word(3011), line(3011);
+    word << "mirror";
+    line << "hi";
+    client->Send(word, 0, 0);
+    client->Send(line, 0, 0);
+    ASSERT_TRUE(PumpUntil(*client, [&] { return got.msgs.size() >= 2; }));
+    EXPECT_EQ(got.msgs[0].GetID(), 3042); // the chat word's own answer, no echo
+    EXPECT_EQ(got.msgs[1].GetID(), 3012);
+    EXPECT_EQ(std::vector<uint8_t>(got.msgs[1].GetBody(), got.msgs[1].GetBody() + got.msgs[1].GetBodySize()),
+              (std::vector<uint8_t>{0x02, 0x00, 'a', 'b', 0x02, 0x00, 'h', 'i'}));
+    client->Close();
+    peer.RequestStop();
+    EXPECT_TRUE(peer.WaitDone(5000));
+    plat::GetSettings().Erase("net.caFile");
 }
 
 // A running total answered to each report keeps the reports for the final answer.
@@ -494,7 +528,7 @@ TEST(PeerScript, TheDemoServerLoads) {
     ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error))
         << error;
     EXPECT_EQ(peer.GetStepCount(), 0u);
-    EXPECT_EQ(peer.GetRuleCount(), 456u);
+    EXPECT_EQ(peer.GetRuleCount(), 460u);
 }
 
 // The demo's song results count the player's reports since the song's start (4027): the reports

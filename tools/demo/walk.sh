@@ -15,7 +15,7 @@
 # applicant approved) -> the own family's room (players, the clock, a furnishing saved, the message
 # board with a post read, the check-in with its seal, the bank with a donation) and back
 # through the hall -> into the first room as a guest of its host 阿杰 (by the lobby view's chat line)
-# and out by Escape -> into it as its host and out by Escape -> into it again, the item animating over 阿杰's plate, an emote by its chat word and then a walk by the right arrow, and out by its leave button -> into it again for the invitation (阿杰 listed first, invited and refused), the boss notice and a cheer on 阿杰 by their chat words -> into it once more to play the song with the lane keys (judged, its results its own) and again without a key (only misses), where
+# and out by Escape -> into it as its host and out by Escape -> into it again, the item animating over 阿杰's plate, a chat line sent and shown in its chat, an emote by its chat word and then a walk by the right arrow, and out by its leave button -> into it again for the invitation (阿杰 listed first, invited and refused), the boss notice and a cheer on 阿杰 by their chat words -> into it once more to play the song with the lane keys (judged, its results its own) and again without a key (only misses), where
 # its host chooses the song in the song selection and opens the room name dialog, and plays a
 # couple song from its chat line "couple" to the results and back -> the second
 # play style's room (its help page ticked off): its song (state 13) played with the arrow keys and
@@ -171,6 +171,28 @@ caret_shown() { # caret_shown <what> <x0> <y0> <x1> <y1>: the box's white caret,
     sleep 0.3
   done
   fail "no caret was seen in $1"
+}
+# room_chat_line: "hello" typed on the room's chat line and sent; its echo shows in the list.
+room_chat_line() {
+  local before after spot
+  spot=$(shot_file)
+  before=$(python3 "$here/white_pixels.py" "$spot" 6 466 394 562 2>/dev/null || echo 0)
+  rm -f "$spot"
+  click 150 580          # the room's chat line
+  caret_shown "the room's chat line" 6 566 306 594
+  xdotool type --delay 60 hello
+  sleep 0.5
+  xdotool key Return
+  wait_peer "the room's chat line" "got message 3011 with body \[05 00 68 65 6c 6c 6f\]"
+  sleep 1.5
+  spot=$(shot_file)
+  after=$(python3 "$here/white_pixels.py" "$spot" 6 466 394 562 2>/dev/null || echo 0)
+  rm -f "$spot"
+  [ "$after" -gt "$((before + 20))" ] || fail "the room's chat list does not show the line sent ($before, then $after white pixels)"
+  shot room-chat-line
+  # Return on the empty line hands the keys back to the dancer.
+  xdotool key Return
+  sleep 0.5
 }
 shot_file() { # shot_file: an X window dump of the screen now, its file's name printed
   xwd -root -silent >"$out/spot.xwd" 2>/dev/null
@@ -1639,13 +1661,17 @@ wait_peer "the room's angel flower request" "got message 3063"
 sleep 1
 alive
 shot room-item-badge
+# A line typed on the room's chat line (its dark box under the stage shows the white caret) goes
+# out as 3011; the peer passes it on as a server does (3012 "新舞者" and the line), and the chat
+# list above the line shows it in white.
+room_chat_line
 # The emote word "yo" typed on the room's chat line asks for the emote (3034), which the peer
 # grants (3035, emote 3): the dancer plays it and is free again when its clip ends. The room's
 # first Return hands the keys from the chat line to the dancer's own chat input, so the arrows
 # walk again; Return once more, on the empty chat line, keeps them there (the player plays by
 # keyboard, so Return starts nothing).
 emotes=$(seen "got message 3034")
-click 200 367          # the room's chat line
+click 150 580          # the room's chat line
 xdotool type --delay 60 yo
 sleep 0.5
 xdotool key Return
@@ -1679,13 +1705,13 @@ wait_more "the room's stop after the walk" "got message 4033" "$((walks + 2))"
 sleep 1
 alive
 shot room-walked
-click 121 163          # leaveroom: the starter layout puts it at (82, 158), 78 x 11
+click 744 514          # 离开 (leaveroom): the starter layout puts it at (698, 499), 92 x 30
 wait_more "the room's leave request by its button" "got message 3005" "$leaves"
 back_to_lobby_view "the lobby after the room" "$lobby"
 shot lobby-after-room-button
 
-# The room's event dialogs. The room's invite (the starter layout's grid puts it at (2, 470),
-# 78 x 11) opens the invitation, which asks for the channel's users (2010) and lists the demo's
+# The room's event dialogs. The room's invite (邀请, the starter layout puts it under the stage at (502, 499),
+# 92 x 30) opens the invitation, which asks for the channel's users (2010) and lists the demo's
 # lobby players, 阿杰 (the higher intimacy) first; a click on his row and 邀请 send the invitation
 # (2057 {"阿杰"}), which the peer refuses as for a player under level 10 (2119: its notice is
 # closed with 关闭); 取消 closes the invitation. The chat line "boss" brings the boss notice
@@ -1695,7 +1721,7 @@ lobby=$(seen "got message 2002")
 leaves=$(seen "got message 3005")
 enter_room room-events
 asks=$(seen "got message 2010")
-click 41 475           # invite
+click 548 514          # 邀请 (invite)
 wait_more "the invitation's user request" "got message 2010" "$asks"
 sleep 2
 alive
@@ -1709,7 +1735,7 @@ shot room-invite-refused
 click 424 342          # 关闭 of the refusal's notice
 click 400 462          # 取消 (Close1 at (360, 450), 80 x 24)
 alive
-click 200 367          # the room's chat line
+click 150 580          # the room's chat line
 xdotool type --delay 60 boss
 sleep 0.5
 xdotool key Return
@@ -1719,7 +1745,7 @@ alive
 shot room-boss
 click 400 412          # 确定 of the boss notice (TheBossDlg_Btn_OK at (360, 400), 80 x 24)
 alive
-click 200 367          # the room's chat line
+click 150 580          # the room's chat line
 xdotool type --delay 60 cheer
 sleep 0.5
 xdotool key Return
@@ -1727,13 +1753,13 @@ wait_peer "the cheer on 阿杰" "got message 3011 with body \[05 00 63 68 65 65 
 sleep 2
 alive
 shot room-cheer
-click 121 163          # leaveroom
+click 744 514          # 离开 (leaveroom)
 wait_more "the event room's leave request" "got message 3005" "$leaves"
 back_to_lobby_view "the lobby after the event room" "$lobby"
 leg 3 from_lobby
 
 # A song from the room: room 1 holds the player as its host and 阿杰, who gets ready once the
-# room has entered; 开始 (the starter layout's start at (322, 146), 78 x 11) sends the scroll
+# room has entered; 开始 (the starter layout's start at (404, 466), 92 x 30) sends the scroll
 # speed and the start (4010), the peer's 4011 shows "游戏开始……" and the song loads (4027); its
 # results (after 4016) close with OK (the results layout's ok at (680, 540), 80 x 28) towards
 # the room (3013), which the peer sends again. The song is played twice: once with the lane keys
@@ -1746,7 +1772,7 @@ play_song() { # play_song <name> <keys|no-keys>: from the room to the results, t
   starts=$(seen "got message 4010")
   readies=$(seen "got message 4027")
   ends=$(seen "got message 4016")
-  click 361 151          # 开始
+  click 450 481          # 开始
   wait_more "the room's start ($1)" "got message 4010" "$starts"
   wait_more "the song's ready report ($1)" "got message 4027" "$readies"
   rm -f "$out/$1-over"
@@ -1816,13 +1842,13 @@ python3 "$here/region_differs.py" "$out/song-results.xwd" "$out/song-unplayed-re
   fail "the results of the played and the unplayed song show the same row"
 rm -f "$out/song-results.xwd" "$out/song-unplayed-results.xwd"
 # The song selection (docs/song-selection.md): the host's 选歌 (the starter layout's songselect
-# at (722, 146)) opens the dialog, which asks for the favourites (3019; the peer's list holds
+# at (698, 466)) opens the dialog, which asks for the favourites (3019; the peer's list holds
 # song 101, which the favourites tab shows: the dialog's window stands at (100, 50), the tab at
 # (144, 46) in it); the first row (at (20, 80)) is chosen and OK (at (400, 460)) sends the
 # settings and the song (4000), which the peer confirms (4001).
 asks=$(seen "got message 3019")
 songs=$(seen "got message 4000")
-click 761 151          # songselect
+click 744 481          # 选歌 (songselect)
 wait_more "the song selection's favourites request" "got message 3019" "$asks"
 sleep 2
 alive
@@ -1838,9 +1864,9 @@ wait_more "the song chosen" "got message 4000" "$songs"
 sleep 2
 alive
 shot room-after-song-select
-# The room name dialog: 改名 (the starter layout's changeroomname at (2, 158)) opens it with the
+# The room name dialog: 改名 (the starter layout's changeroomname at (404, 499)) opens it with the
 # room's name and mode; its Cancel (at (180, 200) of the window at (250, 160)) closes it.
-click 41 163           # changeroomname
+click 450 514          # 改名 (changeroomname)
 sleep 2
 alive
 shot room-name
@@ -1856,7 +1882,7 @@ couples=$(seen "got message 4037")
 readies=$(seen "got message 4027")
 ends=$(seen "got message 4016")
 backs=$(seen "got message 3013")
-click 200 367          # the room's chat line
+click 150 580          # the room's chat line
 xdotool type --delay 60 couple
 sleep 0.5
 xdotool key Return
@@ -1864,7 +1890,7 @@ wait_peer "the couple room" "got message 3011 with body \[06 00 63 6f 75 70 6c 6
 sleep 2
 alive
 shot couple-room
-click 361 151          # 开始
+click 450 481          # 开始
 wait_more "the couple room's start" "got message 4037" "$couples"
 wait_more "the couple song's ready report" "got message 4027" "$readies"
 sleep 4
@@ -1953,7 +1979,7 @@ shot vz-room-help
 click 290 420 1
 click 540 421 2
 alive
-click 361 151          # 开始
+click 450 481          # 开始
 wait_more "the second-style room's start" "got message 4010" "$starts"
 wait_more "the second-style song's ready report" "got message 4027" "$readies"
 rm -f "$out/vz-over"
@@ -1995,14 +2021,14 @@ leg 4 from_lobby
 lobby=$(seen "got message 2002")
 leaves=$(seen "got message 3005")
 enter_room item-room 139
-click 761 415          # type3, the smoke
+click 761 312          # type3, the smoke
 wait_peer "the smoke bought" "got message 3065 with body \[01\]"
-click 521 415          # type0, the first-aid pill
+click 521 312          # type0, the first-aid pill
 wait_peer "the pill bought" "got message 3067 with body \[01\]"
 sleep 1
 alive
 shot item-room-bought
-click 200 367          # the room's chat line
+click 150 580          # the room's chat line
 xdotool type --delay 60 mirror
 sleep 0.5
 xdotool key Return
@@ -2010,7 +2036,7 @@ wait_peer "the magic mirror" "got message 3011 with body \[06 00 6d 69 72 72 6f 
 sleep 2
 alive
 shot item-room-mirror
-click 200 367          # the room's chat line
+click 150 580          # the room's chat line
 xdotool type --delay 60 letter
 sleep 0.5
 xdotool key Return
@@ -2034,11 +2060,11 @@ click 774 112          # FMLvlSelR, the difficulty one up
 sleep 1
 alive
 shot free-room-level
-click 121 559          # uihide
+click 121 420          # uihide
 sleep 1
 alive
 shot free-room-hidden
-click 201 559          # uidisplay
+click 201 420          # uidisplay
 sleep 1
 alive
 shot free-room-shown
@@ -2144,7 +2170,7 @@ shot house-room-after-games
 # (350, 477)) plants (13039 for pot 3); the peer's 13040 plants 红玫瑰 there. The room's grid of
 # cells lies partly over the pot, and a cell takes a press: other points of the pot are tried.
 queries=$(seen "got message 13041")
-for spot in "290 385" "286 385" "294 385" "281 408"; do
+for spot in "290 388" "290 385" "286 385" "294 385" "281 406"; do
   read -r px py <<<"$spot"
   click "$px" "$py"    # pot 3
   sleep 2
@@ -2172,13 +2198,13 @@ wait_peer "the sofa" "got message 4123 with body \[01 00 00 00\]"
 sleep 1
 alive
 shot house-room-sofa
-# The house room's CohabitInfos (cell 398 of the grid) opens the house information of its host,
+# The house room's 小屋 (CohabitInfos, under the stage) opens the house information of its host,
 # the player (2080 {新舞者}); the peer's house (别墅 at 彩虹岛 with 小舞) asks for both partners'
 # records (2037 新舞者, then 小舞), which stand side by side; 植物信息 (296, 86) shows the plant
 # page, 确定 (400, 492) closes it.
 infos=$(seen "got message 2080")
 partners=$(seen "got message 2037 with body \[04 00 d0 a1 ce e8\]")
-click 681 475          # CohabitInfos
+click 646 580          # 小屋 (CohabitInfos)
 wait_more "the house room's house information" "got message 2080" "$infos"
 wait_more "the house partner's record" "got message 2037 with body \[04 00 d0 a1 ce e8\]" "$partners"
 sleep 3
@@ -2188,14 +2214,14 @@ click 296 86 2         # 植物信息 (PlantInfo)
 alive
 shot house-room-house-info-plants
 click 400 492 2        # 确定 (confirm)
-# The wardrobe (docs/wardrobe.md): the room's ClosetButton (cell 395 of the grid) opens it; it asks
+# The wardrobe (docs/wardrobe.md): the room's 衣柜 (ClosetButton, under the stage) opens it; it asks
 # for the item list (7000) and, the list whole, tells the server (7017). In the starter layout
 # MyHouseDlg\HouseCabinetDlg.xml (the window at (60, 40)) the wear page shows the worn coat and the
 # trousers, 礼物 the gift box of seven; a right press on the first slot of 衣服 opens the pop menu
 # with its one entry at (665, 30); 关闭 closes.
 asked=$(seen "got message 7000")
 told=$(seen "got message 7017")
-click 441 475          # ClosetButton
+click 548 547          # 衣柜 (ClosetButton)
 wait_more "the wardrobe's list request" "got message 7000" "$asked"
 wait_more "the wardrobe's whole list" "got message 7017" "$told"
 sleep 2
@@ -2512,7 +2538,7 @@ enter_room room-for-match
 # state (63301) and the room opens the rainbow dialog at colour 3 (the starter layout
 # RainbowDlg\RainbowDlg.xml: the window at (150, 70)); 接受 sends 63302, the answer shows the
 # first ring (关闭 of its notice), and the dialog's X closes it (2086).
-click 200 367          # the room's chat line
+click 150 580          # the room's chat line
 xdotool type --delay 60 rainbow
 sleep 0.5
 xdotool key Return
@@ -2529,7 +2555,7 @@ sleep 1
 click 628 87 2         # X of the rainbow dialog
 alive
 # The player pop menu (docs/room.md): a right press on 阿杰's seat (AvatarCtl2, the starter
-# layout's cell at (562, 2), 78 x 11) opens the menu at the pointer; its third visible item,
+# layout's cell at (562, 2), 78 x 8) opens the menu at the pointer; its third visible item,
 # 删除好友 (27 pixels a row), asks the server (2035), whose answer (2036) shows its text, closed
 # with 关闭. The chat line "promoter" brings 小舞's promoter invitation (4504); 否 answers it
 # (4505 {1, 小舞, 77}) and the server's 4506 shows its notice, closed with 关闭.
@@ -2546,7 +2572,7 @@ sleep 1
 alive
 shot room-friend-dropped
 click 424 342          # 关闭 of the notice
-click 200 367          # the room's chat line
+click 150 580          # the room's chat line
 xdotool type --delay 60 promoter
 sleep 0.5
 xdotool key Return
@@ -2577,12 +2603,12 @@ alive
 shot room-certificate
 click 520 535 1        # 关闭 of the certificate
 alive
-# The growth wings dialog: the room's WingButton (cell 391 of the starter layout's grid) opens
+# The growth wings dialog: the room's 翅膀 (WingButton, under the stage) opens
 # it; it asks for the wing kinds (7031) and, with the answer, the wing's level (7021). Its X
 # (the starter layout ChibangDlg\ChinbangDlg.xml: the dialog at (150, 80)) closes it.
 kinds=$(seen "got message 7031")
 levels=$(seen "got message 7021")
-click 121 475          # WingButton
+click 450 580          # 翅膀 (WingButton)
 wait_more "the wings dialog's kinds" "got message 7031" "$kinds"
 wait_more "the wing's level" "got message 7021" "$levels"
 sleep 2
@@ -2590,7 +2616,7 @@ alive
 shot room-wings
 click 632 98 1         # X of the wings dialog
 alive
-# The bracelet dialog: the room's BangleButton (cell 392 of the grid) opens it; it asks for the
+# The bracelet dialog: the room's 手镯 (BangleButton, under the stage) opens it; it asks for the
 # counts (15022) and, with them, the bracelet price list (15026). In the starter layout
 # BangleSystem\BangleSystem.xml (the dialog at (80, 40)) the first slot's 选择 and 购买 buy the
 # first bracelet after the question's OK (15000); the purchase asks for the counts and the list
@@ -2598,7 +2624,7 @@ alive
 # leaves 1500 ms later (15016) and shows the success picture. Its X closes it.
 counts=$(seen "got message 15022")
 prices=$(seen "got message 15026")
-click 201 475          # BangleButton
+click 548 580          # 手镯 (BangleButton)
 wait_more "the bracelet dialog's counts" "got message 15022" "$counts"
 wait_more "the bracelet price list" "got message 15026" "$prices"
 sleep 2
@@ -2676,8 +2702,8 @@ shot room-bracelet-other
 click 698 62 1         # X of the show dialog
 alive
 leg 6 from_room_with_pet
-# The carnival hub and the wish pool (docs/wish-pool.md): the room's 游乐场 (roomangel, cell 397 of
-# the grid) opens the hub (the starter layout angel\carnie.xml: the panel at (220, 150)); the
+# The carnival hub and the wish pool (docs/wish-pool.md): the room's 游乐场 (roomangel, under the stage
+# at (600, 532)) opens the hub (the starter layout angel\carnie.xml: the panel at (220, 150)); the
 # strip's third entry (the pool) shows the angel gifts first in the run (57019), whose 确定 opens
 # the pool (57000: the light angel at level 3, the dark one at level 1, five bouquets; the
 # dialogs at (200, 100)); 进入许愿池, 暗天使 and 确定 open the angel dialog (57000 again); 快速许愿
@@ -2688,7 +2714,7 @@ leg 6 from_room_with_pet
 # the peer has the gifts' request (a second 游乐场 finds the hub open).
 gifts=$(seen "got message 57019")
 for ((try = 0; try < 4; try++)); do
-  click 601 475 2      # roomangel
+  click 646 547 2      # 游乐场 (roomangel)
   alive
   [ "$try" = 0 ] && shot carnival-hub
   click 437 303 3      # the strip's third entry: the wish pool
@@ -2763,14 +2789,14 @@ click 504 331 1        # 道具
 shot room-baby-mine
 click 632 77 1         # X of the baby dialog
 alive
-# The love tree: the room's angel button (roomangel, cell 397 of the grid) opens the carnival
+# The love tree: the room's angel button (roomangel, under the stage) opens the carnival
 # hub (angel\carnie.xml at (220, 150)); its strip's second button (entry 1) leads to the love
 # tree (the starter layout LoveTreeSys\LoveTreeSystem.xml at (140, 60)), which asks for the tree
 # (16000): 139 points show the small tree, and buttons 0 and 2 glow. 奖励 shows the prizes
 # (16006), 兑换 the exchange page (16010) with its two entries; the page's X, the prizes' 关闭
 # and the tree's X close them, and the closed tree asks for the own record (2000).
 trees=$(seen "got message 16000")
-click 601 475 1        # roomangel
+click 646 547 1        # 游乐场 (roomangel)
 alive
 shot room-carnival
 click 361 303          # the strip's second button: the love tree
@@ -2801,7 +2827,7 @@ shot room-love-tree-closed
 # The item list and a dress change: the chat line "dress" brings the own item list (7018, three
 # small loudspeakers worn: the chat send button's tip counts them) and 阿杰's dress change
 # (3024): his dancer in seat 1 wears the coat of preset outfit 3 at once.
-click 200 367          # the room's chat line
+click 150 580          # the room's chat line
 xdotool type --delay 60 dress
 sleep 0.5
 xdotool key Return
@@ -2812,7 +2838,7 @@ shot room-dress-change
 # The interaction motions (docs/room.md): the chat line "interact" brings 阿杰's invitation to
 # 友好拥抱 (2131); 是 answers it (2130 with answer 1) and the peer announces the motion (2132),
 # which both dancers play side by side.
-click 200 367          # the room's chat line
+click 150 580          # the room's chat line
 xdotool type --delay 60 interact
 sleep 0.5
 xdotool key Return
@@ -2825,7 +2851,7 @@ wait_peer "the answer to the interaction invitation" "got message 2130"
 sleep 2
 alive
 shot room-interaction-motion
-click 200 367          # the room's chat line (ChatEdit, cell 302 of the starter layout's grid)
+click 150 580          # the room's chat line (ChatEdit, under the stage at (6, 566), 300 x 28)
 xdotool type --delay 60 match
 sleep 0.5
 xdotool key Return
@@ -2960,7 +2986,7 @@ sleep 3
 alive
 enter_room room-for-stage
 lobbies=$(seen "got message 57009")
-click 200 367          # the room's chat line
+click 150 580          # the room's chat line
 xdotool type --delay 60 stage
 sleep 0.5
 xdotool key Return
@@ -3241,5 +3267,5 @@ agency_reports() {
 
 # walk_summary: what the legs walked through, said once all of them have passed.
 walk_summary() {
-  echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen's lists and a friend added from a row, the play zone's carnival hub, the exit gate to the server page and back) and its lobby view (its bar's 消息 and 返回, its menus' flights to the wedding and house buildings and back, its bar's 小屋 into the own house and back), an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the help page (state 17) and back, the carnival hub into the star agency (a harvest, the studio: a production sped up and harvested, the research room: a research sped up, the academy: a study, an upgrade sped up, the talent scout's 阿星 signed and his jacket taken off and put on again in the star record, 阿杰's company visited and a study helped, back to the own company, satisfaction bought, the help pages, the day report, the rankings and a page on, the customers) and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (小舞 befriended, its sofa taken and left by the right arrow's stand-up and walk, its photo on the frame, the peach harvested from its pot, the photo booth opened as host (a pose, the photo taken), its mail kept open by Escape, the reminders' item bag, its house information with both partners and its plant page, a wallpaper bought in its house style dialog) and left by its places menu's 商城 for the hall's shop building, the own house's menu, a walk by the left arrow, its mail and wardrobe, its garden's peach harvest, garden log and a friend's watering, and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room played with the arrow keys and Space (bars judged) and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its task board's planting task accepted, its sofa taken, its house information (both partners, the plant page) and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended each leg's client with status 0 ($legs legs side by side, ${WALK_JOBS:-2} at a time; $shots screenshots in $out/leg-N)"
+  echo "walk: log-in with the trojan scan opened and closed, the server page's help, avatar, the first lesson played and passed, server, channel, the hall (a task giver's daily task accepted and submitted, the rank building's rich list and a row's page, the ranking screen's lists and a friend added from a row, the play zone's carnival hub, the exit gate to the server page and back) and its lobby view (its bar's 消息 and 返回, its menus' flights to the wedding and house buildings and back, its bar's 小屋 into the own house and back), an award exchanged, the carnival hub's treasure house and a jar smashed, the puzzle pieces from the carnival hub (a piece chosen, puzzle 1 exchanged), the help page (state 17) and back, the carnival hub into the star agency (a harvest, the studio: a production sped up and harvested, the research room: a research sped up, the academy: a study, an upgrade sped up, the talent scout's 阿星 signed and his jacket taken off and put on again in the star record, 阿杰's company visited and a study helped, back to the own company, satisfaction bought, the help pages, the day report, the rankings and a page on, the customers) and back, the mail dialog, a chat line, the list view and back, the options saved, the friend notice and its request, the shop (a coat bought, the outfit bought, the flash-sale tab and the star panel) and back through the community hall (the wedding building's close-friend refusal and lovers dialog, the shared house entered (小舞 befriended, its sofa taken and left by the right arrow's stand-up and walk, its photo on the frame, the peach harvested from its pot, the photo booth opened as host (a pose, the photo taken), its mail kept open by Escape, the reminders' item bag, its house information with both partners and its plant page, a wallpaper bought in its house style dialog) and left by its places menu's 商城 for the hall's shop building, the own house's menu, a walk by the left arrow, its mail and wardrobe, its garden's peach harvest, garden log and a friend's watering, and its places menu into the lobby view), the family centre's list, search and own family, the family room with its board, check-in, bank and badge exchange and back through the hall, a room entered and left twice (a chat line sent and shown, a walk by the arrow keys between), the song played from it with the lane keys and again without a key and back, a couple song from it to its results and back, a PK match of four in the PK room to its results and back, the second play style's song from its room played with the arrow keys and Space (bars judged) and back, the item-battle room's panel, mirror and letter, the free-mode room's panel and interface switch, the house room's pot cared for, its result, the ripe pot's harvest and reward draw, the plant game and the worm game started and closed, a plant planted in the empty pot, its task board's planting task accepted, its sofa taken, its house information (both partners, the plant page) and its wardrobe's tabs, pop menu, split and double click, the room dialogs and the item bag's title chooser, banner, radar, invitation, lucky bag, conversion and lottery and the pet dialog's list and carry, its cake and renaming, and the own card's honour window and its VIP dialog and a star of its constellation page, the rainbow task accepted in a room, the room's pop menu dropping a friend and a promoter's invitation answered, the lover certificate from the pop menu and the wings dialog from the room's wing button, the bracelet dialog's purchase, forge step, show page and gift, 阿杰's bracelets from his card, the carnival hub's wish pool (the angel gifts, a quick wish to the dark angel and its prize, the dark angel's wish list), the baby dialog from the own seat's menu and the love tree from the carnival hub, a room's item list and a guest's dress change, an interaction motion accepted and played, and a room's chat line into the match lobby and its row menu's friend request passed, the match room (a walk with the other player walking along, the avatar menu's whisper, the own pet's action menu, leaving), the stage-match lobby, the stage room and its stage match; SIGTERM ended each leg's client with status 0 ($legs legs side by side, ${WALK_JOBS:-2} at a time; $shots screenshots in $out/leg-N)"
 }

@@ -94,4 +94,34 @@ TEST_F(RoomBadgesPixels, HuntPanelShowsTheCatchBall)
     EXPECT_GT(PicturePixels(chosen, "lbl_catchballname", testsupport::RoomCatchBallNameColour(2)), kShownPixels);
 }
 
+// The host's 开始 stands under the stage on its light picture with its caption drawn inside it:
+// a caption is dark strokes in the middle of the button, none at its edges.
+TEST_F(RoomBadgesPixels, StartButtonShowsItsCaption)
+{
+    CStateRoom* state = EnterSevenLaneRoom();
+    Ctl2D::CCtlBase* start = m_fx->ui->FindCtl("start");
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(start->IsVisible());
+    const std::vector<uint32_t> px = Frame(*state);
+    Ctl2D::SRectI r{0, 0, start->m_localRect.right - start->m_localRect.left, start->m_localRect.bottom - start->m_localRect.top};
+    start->LocalToScreen(&r);
+    EXPECT_EQ(r.left, testsupport::kRoomButtonsX);
+    EXPECT_EQ(r.top, testsupport::kRoomButtonsY);
+    EXPECT_GE(r.bottom, testsupport::kRoomStageBottom) << "under the stage";
+    auto dark = [&](int left, int top, int right, int bottom) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) {
+                const uint32_t c = px[size_t(y) * 800 + size_t(x)];
+                if (((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF) < 3 * 0x70)
+                    ++n;
+            }
+        return n;
+    };
+    const int midX = (r.left + r.right) / 2, midY = (r.top + r.bottom) / 2;
+    EXPECT_GT(dark(midX - 20, midY - 8, midX + 20, midY + 8), 20) << "开始 drawn in the button's middle";
+    EXPECT_EQ(dark(r.left + 2, r.top + 2, r.left + 12, r.bottom - 2), 0) << "the picture shows at its left end";
+    EXPECT_GT(testsupport::CountNearIn(px, start, 0xFFE8C474u, 40), 500) << "the button's light picture";
+}
+
 } // namespace roombadgespixeltest

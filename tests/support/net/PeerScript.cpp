@@ -224,6 +224,10 @@ bool ParseField(const std::string& word, CMsg& msg, std::string& error, std::vec
         msg.WriteData(&placeholder, 4);
         return true;
     }
+    if (word == "asked") {
+        error = "asked is a field of a rule's answer";
+        return false;
+    }
     if (kind == "hex") {
         std::vector<uint8_t> bytes;
         if (!ParseHex(value, bytes)) {
@@ -238,14 +242,29 @@ bool ParseField(const std::string& word, CMsg& msg, std::string& error, std::vec
 }
 
 // Fields from w[from] up to the next "send" (or the end) into `bytes`; returns the stop index.
+// In a rule's answer (`asked` given) the last field may be "asked": the body of the message the
+// rule answers, as it came.
 bool ParseFields(const std::vector<std::string>& w, size_t from, uint16_t id, std::vector<uint8_t>& bytes,
                  size_t& stop, std::string& error, std::vector<SPeerGameTime>* times = nullptr,
-                 std::vector<SPeerGathered>* gathered = nullptr) {
+                 std::vector<SPeerGathered>* gathered = nullptr, bool* asked = nullptr) {
     CMsg body(id);
     size_t i = from;
-    for (; i < w.size() && w[i] != "send" && w[i] != "mode"; ++i)
+    for (; i < w.size() && w[i] != "send" && w[i] != "mode"; ++i) {
+        if (w[i] == "asked") {
+            if (!asked) {
+                error = "asked is a field of a rule's answer";
+                return false;
+            }
+            *asked = true;
+            continue;
+        }
+        if (asked && *asked) {
+            error = "asked must be the answer's last field";
+            return false;
+        }
         if (!ParseField(w[i], body, error, times, gathered))
             return false;
+    }
     bytes.assign(body.GetBody(), body.GetBody() + body.GetBodySize());
     stop = i;
     return true;
@@ -314,7 +333,7 @@ bool ParseRule(std::vector<std::string> w, int line, CTestPeer& peer, std::strin
         }
         SPeerRule::SReply reply;
         reply.id = static_cast<uint16_t>(n);
-        if (!ParseFields(w, at + 2, reply.id, reply.bytes, at, error, &reply.gameTimes, &reply.gathered))
+        if (!ParseFields(w, at + 2, reply.id, reply.bytes, at, error, &reply.gameTimes, &reply.gathered, &reply.asked))
             return false;
         rule.replies.push_back(std::move(reply));
     }

@@ -553,12 +553,15 @@ bool CTestPeer::Serve() {
             continue;
         std::vector<uint8_t> out;
         bool gathered = false;
+        const std::vector<uint8_t> asked = body;
         for (const SPeerRule::SReply& reply : rule->replies) {
             if (got.GetID() == kRoomEntryId && reply.id == kRoomEntryAnswerId && !body.empty() &&
                 reply.bytes.size() >= 4 && std::all_of(reply.bytes.begin(), reply.bytes.begin() + 4, [](uint8_t b) { return b == 0; }))
                 m_room = body[0];
             std::vector<uint8_t> body = WithGameTime(reply.bytes, reply.gameTimes);
             FillGathered(body, reply.gathered);
+            if (reply.asked)
+                body.insert(body.end(), asked.begin(), asked.end());
             gathered = gathered || !reply.gathered.empty();
             AppendFrame(CMsg(reply.id, body.data(), body.size()), out);
         }

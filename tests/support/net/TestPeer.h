@@ -95,6 +95,8 @@ struct SPeerRule {
         std::vector<uint8_t> bytes;
         std::vector<SPeerGameTime> gameTimes;
         std::vector<SPeerGathered> gathered;
+        // The answered message's body follows the fields (a server passing a chat line on).
+        bool asked = false;
     };
     std::vector<SReply> replies;
     int line = 0;

@@ -27,6 +27,45 @@ constexpr const char* kGroup = "ComboButton";
 constexpr const char* kChatList = "AllChatList";
 // Buttons name a picture of the screen's folder.
 constexpr const char* kButtonPicture = "room_button";
+// The controls a player uses all the time, captioned and large enough to click, in the band
+// under the stage: the chat on the left, the room's buttons on the right.
+constexpr const char* kBigButtonPicture = "room_big";
+
+struct SPlaced {
+    const char* name;
+    int x, y, w, h;
+    const char* caption; // null: no caption (the chat list and line)
+};
+
+const SPlaced kPlaced[] = {
+    {"AllChatList", kRoomChatX, kRoomStageBottom + 6, kRoomChatW, kRoomChatListH, nullptr},
+    {"ChatEdit", kRoomChatX, kRoomChatLineY, kRoomChatLineW, kRoomChatLineH, nullptr},
+    {"ChatSendButton", kRoomChatX + kRoomChatLineW + 4, kRoomChatLineY, kRoomChatW - kRoomChatLineW - 4, kRoomChatLineH, "发送"},
+    {"start", kRoomButtonsX, kRoomButtonsY, kRoomButtonW, kRoomButtonH, "开始"},
+    {"ready", kRoomButtonsX + kRoomButtonPitchX, kRoomButtonsY, kRoomButtonW, kRoomButtonH, "准备"},
+    {"cancel_ready", kRoomButtonsX + 2 * kRoomButtonPitchX, kRoomButtonsY, kRoomButtonW, kRoomButtonH, "取消准备"},
+    {"songselect", kRoomButtonsX + 3 * kRoomButtonPitchX, kRoomButtonsY, kRoomButtonW, kRoomButtonH, "选歌"},
+    {"changeroomname", kRoomButtonsX, kRoomButtonsY + kRoomButtonPitchY, kRoomButtonW, kRoomButtonH, "改名"},
+    {"invite", kRoomButtonsX + kRoomButtonPitchX, kRoomButtonsY + kRoomButtonPitchY, kRoomButtonW, kRoomButtonH, "邀请"},
+    {"tools", kRoomButtonsX + 2 * kRoomButtonPitchX, kRoomButtonsY + kRoomButtonPitchY, kRoomButtonW, kRoomButtonH, "道具"},
+    {"leaveroom", kRoomButtonsX + 3 * kRoomButtonPitchX, kRoomButtonsY + kRoomButtonPitchY, kRoomButtonW, kRoomButtonH, "离开"},
+    {"setting", kRoomButtonsX, kRoomButtonsY + 2 * kRoomButtonPitchY, kRoomButtonW, kRoomButtonH, "设置"},
+    {"ClosetButton", kRoomButtonsX + kRoomButtonPitchX, kRoomButtonsY + 2 * kRoomButtonPitchY, kRoomButtonW, kRoomButtonH, "衣柜"},
+    {"roomangel", kRoomButtonsX + 2 * kRoomButtonPitchX, kRoomButtonsY + 2 * kRoomButtonPitchY, kRoomButtonW, kRoomButtonH, "游乐场"},
+    {"help", kRoomButtonsX + 3 * kRoomButtonPitchX, kRoomButtonsY + 2 * kRoomButtonPitchY, kRoomButtonW, kRoomButtonH, "帮助"},
+    {"WingButton", kRoomButtonsX, kRoomButtonsY + 3 * kRoomButtonPitchY, kRoomButtonW, kRoomButtonH, "翅膀"},
+    {"BangleButton", kRoomButtonsX + kRoomButtonPitchX, kRoomButtonsY + 3 * kRoomButtonPitchY, kRoomButtonW, kRoomButtonH, "手镯"},
+    {"CohabitInfos", kRoomButtonsX + 2 * kRoomButtonPitchX, kRoomButtonsY + 3 * kRoomButtonPitchY, kRoomButtonW, kRoomButtonH, "小屋"},
+    {"expression1", kRoomButtonsX + 3 * kRoomButtonPitchX, kRoomButtonsY + 3 * kRoomButtonPitchY, kRoomButtonW, kRoomButtonH, "表情"},
+};
+
+const SPlaced* Placed(const std::string& name)
+{
+    for (const SPlaced& p : kPlaced)
+        if (name == p.name)
+            return &p;
+    return nullptr;
+}
 
 // A group of names: `pattern` once (no range), or with each number first..last put where the
 // pattern has its "%d".
@@ -335,9 +374,35 @@ const char* RingOrFlowerLook(const std::string& name)
     return nullptr;
 }
 
+// A placed control: the chat list and line as they are, buttons captioned on the large picture.
+void WritePlaced(LayoutWriter& w, const SRoomControl& c, const SPlaced& p)
+{
+    const std::string kind = c.kind;
+    const LayoutAttrs box = Box(c.name, p.x, p.y, p.w, p.h);
+    if (kind == kList) {
+        w.Open(kList, layout::Bg(box, "room_chat_list"))
+            .Leaf("ScrollBar", {{"need2bt", "false"}})
+            .Open("Columns", {{"count", "1"}})
+            .Leaf("Column", {{"width", std::to_string(p.w)}})
+            .Close()
+            .Close();
+    } else if (kind == kEdit) {
+        w.Leaf(kEdit, layout::With(layout::Bg(box, "room_chat_edit"), {{"limittext", "60"}, {"color", "ffffffff"}}));
+    } else {
+        LayoutAttrs attrs = layout::Btn(layout::Text(box, p.caption), kBigButtonPicture);
+        if (TakesTip(c.name))
+            attrs = layout::With(attrs, {{"tip_xml", "MatchLobbyTip.xml"}});
+        w.Leaf(kind, attrs);
+    }
+}
+
 void WriteControl(LayoutWriter& w, const SRoomControl& c, int x, int y, int width, int height)
 {
     const std::string kind = c.kind;
+    if (const SPlaced* p = Placed(c.name)) {
+        WritePlaced(w, c, *p);
+        return;
+    }
     if (TakesTip(c.name)) {
         w.Leaf(kind, layout::With(layout::Btn(Box(c.name, x, y, width, height), kButtonPicture),
                                   {{"tip_xml", "MatchLobbyTip.xml"}}));
@@ -421,19 +486,23 @@ std::string MakeScreenLayout()
     LayoutWriter w("Screen", {{"name", "QelRoom"}});
     // Drawn over the rest of the screen (the first child is drawn last).
     WriteHonourPanel(w);
-    // A grid of small cells: ten columns of 80 x 12 (47 rows), every control its own cell; the
+    // A grid of small cells over the stage: ten columns of 80 x 9 (47 rows), every control its own cell; the
     // whole-screen windows follow the grid so that they lie under it. The honour panel's
     // controls keep their cells empty, so that the cells after them stay where they were.
+    // The controls a player uses all the time are placed under the stage (kPlaced) and keep their
+    // cells empty too.
     int i = 0;
     for (const SRoomControl& c : RoomScreenControls()) {
         if ((c.name.rfind("win", 0) == 0 && c.name.size() == 4) || c.name == kChatList || c.name == kSceneClicks)
             continue;
-        if (!InHonourPanel(c.name))
-            WriteControl(w, c, 2 + (i % 10) * 80, 2 + (i / 10) * 12, 78, 11);
+        if (Placed(c.name))
+            WriteControl(w, c, 0, 0, 0, 0);
+        else if (!InHonourPanel(c.name))
+            WriteControl(w, c, RoomCellX(i), RoomCellY(i), kRoomCellW, kRoomCellH);
         ++i;
     }
-    // The public chat list under the grid, wide enough for a line (a grid cell holds no row).
-    WriteControl(w, {kChatList, kList}, 2, 568, 700, 30);
+    // The public chat list on the left of the band under the stage.
+    WriteControl(w, {kChatList, kList}, 0, 0, 0, 0);
     // The house scene's clicks (`shortcut`) over the lower half of the stage, where the house
     // scenes' pots stand, under the grid and over the mouse areas (the seat area's hover, win1,
     // stays free).
@@ -480,7 +549,11 @@ const std::vector<SFrontDoorPicture>& RoomScreenPictureList()
         "ItemType10_a.an", "ItemType11_a.an", "ItemType12_a.an", "ItemType13_a.an", "ItemType14_a.an"};
     static const std::vector<SFrontDoorPicture> pictures = [] {
         std::vector<SFrontDoorPicture> out = {
-        {"room\\", kButtonPicture, 78, 11, 0xFF6090C0u, 0xFF305880u},
+        {"room\\", kButtonPicture, kRoomCellW, kRoomCellH, 0xFF6090C0u, 0xFF305880u},
+        // The placed buttons (light, dark captions), the chat line (dark, white text) and list.
+        {"room\\", kBigButtonPicture, kRoomButtonW, kRoomButtonH, 0xFFF8E0A0u, 0xFFD8A848u},
+        {"room\\", "room_chat_edit", kRoomChatLineW, kRoomChatLineH, 0xFF101820u, 0xFF18283Cu},
+        {"room\\", "room_chat_list", kRoomChatW, kRoomChatListH, 0xFF142034u, 0xFF142034u},
         {"room\\", "room_bg", 800, 600 - kRoomStageBottom, kRoomBackTop, kRoomBackBottom},
         // The player pop menu's items and the honour panel's background.
         {"room\\", "room_popitem", kRoomPopItemW, kRoomPopItemH, kRoomPopItemColour, kRoomPopItemColour},
@@ -497,10 +570,10 @@ const std::vector<SFrontDoorPicture>& RoomScreenPictureList()
         {"Emblem\\", "emblem_small.an", 20, 20, 0xFFE03030u, 0xFF802020u},
         // The item panel's empty slot and the room item's looks.
         {"room\\", "ItemType_empty.an", 24, 24, kRoomItemEmptyColour, kRoomItemEmptyColour},
-        {"room\\", "cheerband_on", 78, 11, kRoomCheerOnColour, kRoomCheerOnColour},
-        {"room\\", "cheerband_off", 78, 11, kRoomCheerOffColour, kRoomCheerOffColour},
-        {"room\\", "letter_on", 78, 11, kRoomLetterOnColour, kRoomLetterOnColour},
-        {"room\\", "letter_off", 78, 11, kRoomLetterOffColour, kRoomLetterOffColour},
+        {"room\\", "cheerband_on", kRoomCellW, kRoomCellH, kRoomCheerOnColour, kRoomCheerOnColour},
+        {"room\\", "cheerband_off", kRoomCellW, kRoomCellH, kRoomCheerOffColour, kRoomCheerOffColour},
+        {"room\\", "letter_on", kRoomCellW, kRoomCellH, kRoomLetterOnColour, kRoomLetterOnColour},
+        {"room\\", "letter_off", kRoomCellW, kRoomCellH, kRoomLetterOffColour, kRoomLetterOffColour},
         // The free-mode panel, its information box and its level choice.
         {"room\\", "fm_panel", kFreeModePanelW, kFreeModePanelH, kFreeModePanelColour, kFreeModePanelColour},
         {"room\\", "fm_info", kFreeModeInfoW, kFreeModeInfoH, kFreeModeInfoColour, kFreeModeInfoColour},
@@ -512,9 +585,9 @@ const std::vector<SFrontDoorPicture>& RoomScreenPictureList()
         static const char* const kRings[6] = {"ring_1", "ring_2", "ring_3", "ring_4", "ring_5", "ring_6"};
         static const char* const kKinds[4] = {"afitem_0", "afitem_1", "afitem_2", "afitem_3"};
         for (int n = 1; n <= 6; ++n)
-            out.push_back({"room\\", kRings[n - 1], 78, 11, RoomRingColour(n), RoomRingColour(n)});
+            out.push_back({"room\\", kRings[n - 1], kRoomCellW, kRoomCellH, RoomRingColour(n), RoomRingColour(n)});
         for (int n = 0; n < 4; ++n)
-            out.push_back({"room\\", kKinds[n], 78, 11, RoomFlowerKindColour(n), RoomFlowerKindColour(n)});
+            out.push_back({"room\\", kKinds[n], kRoomCellW, kRoomCellH, RoomFlowerKindColour(n), RoomFlowerKindColour(n)});
         return out;
     }();
     return pictures;
@@ -563,8 +636,8 @@ uint32_t RoomTaskDoneColour(int frame) { return frame % 2 ? 0xFF90FF90u : 0xFF50
 const std::vector<SRoomFramePicture>& RoomFramePictureList()
 {
     static const std::vector<SRoomFramePicture> pictures = {
-        {"room\\", "catchball.an", "catchball", 4, 78, 11, RoomCatchBallColour},
-        {"room\\", "catchball_name.an", "catchball_name", 3, 78, 11, RoomCatchBallNameColour},
+        {"room\\", "catchball.an", "catchball", 4, kRoomCellW, kRoomCellH, RoomCatchBallColour},
+        {"room\\", "catchball_name.an", "catchball_name", 3, kRoomCellW, kRoomCellH, RoomCatchBallNameColour},
         // The house's task marker: waiting, running and finished tasks.
         {"room\\", "task.an", "task", 2, kRoomTaskMarkerSide, kRoomTaskMarkerSide, RoomTaskMarkerColour},
         {"room\\", "tasking.an", "tasking", 2, kRoomTaskMarkerSide, kRoomTaskMarkerSide, RoomTaskRunningColour},

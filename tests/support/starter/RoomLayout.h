@@ -54,7 +54,7 @@ uint32_t RoomRingColour(int ring);
 uint32_t RoomFlowerKindColour(int kind);
 // A picture of several frames registered under its folder (one texture a frame): the hunt
 // panel's catch balls `room\catchball.an` (none, then the three balls) and their names
-// `room\catchball_name.an` (the three balls), a cell of the screen grid (78 x 11), a colour a frame.
+// `room\catchball_name.an` (the three balls), a cell of the screen grid (78 x 8), a colour a frame.
 struct SRoomFramePicture {
     const char* folder;
     const char* name; // the registered name (lower case)
@@ -92,6 +92,19 @@ constexpr uint32_t kFreeModePanelColour = 0xFF306048u, kFreeModeInfoColour = 0xF
 constexpr uint32_t kRoomBackTop = 0xFF1A2A44u, kRoomBackBottom = 0xFF2C4668u;
 // The background covers the screen below this line; the stage above it stays open.
 constexpr int kRoomStageBottom = 460;
+// The cells of the screen's grid over the stage (the controls the room shows now and then): ten
+// columns of 80 x 9, each cell 78 x 8.
+constexpr int kRoomCellW = 78, kRoomCellH = 8;
+constexpr int RoomCellX(int cell) { return 2 + (cell % 10) * 80; }
+constexpr int RoomCellY(int cell) { return 2 + (cell / 10) * 9; }
+// The band under the stage: the chat on the left (the list `AllChatList` on `room_chat_list`, the
+// line `ChatEdit` on `room_chat_edit` and 发送 beside it), and the captioned buttons a player uses
+// all the time on the right, four rows of four on `room_big` (开始 准备 取消准备 选歌 / 改名 邀请
+// 道具 离开 / 设置 衣柜 游乐场 帮助 / 翅膀 手镯 小屋 表情).
+constexpr int kRoomChatX = 6, kRoomChatW = 388, kRoomChatListH = 96;
+constexpr int kRoomChatLineY = 566, kRoomChatLineW = 300, kRoomChatLineH = 28;
+constexpr int kRoomButtonsX = 404, kRoomButtonsY = 466, kRoomButtonW = 92, kRoomButtonH = 30;
+constexpr int kRoomButtonPitchX = 98, kRoomButtonPitchY = 33;
 
 // The player pop menu `Room\PopMenu.xml`: `Pop_SPMenu` with its ten items of 96 x 25 in one
 // picture (`room_popitem`), 27 pixels apart.
