@@ -8,6 +8,7 @@
 #include "state/StateBase.h"
 #include "state/StateDialog.h"
 #include "state/StateMgr.h"
+#include "system/StartupTrace.h"
 
 namespace {
 std::atomic<QuitDialogFactory> g_quitDialogFactory{nullptr};
@@ -119,8 +120,12 @@ void UpdateStateMgr()
 
 void RenderStateMgr()
 {
-    if (CStateMgr* mgr = CStateMgr::Get())
+    if (CStateMgr* mgr = CStateMgr::Get()) {
         mgr->Render();
+        const IState* state = mgr->GetCurrentState();
+        if (state && state->GetPhase() == IState::PHASE_RUNNING)
+            startuptrace::NoteStateDrawn(mgr->GetCurrentStateId());
+    }
 }
 
 void DrawStateOverlay()

@@ -16,6 +16,7 @@
 #include "system/base/LogMgr.h"
 #include "system/ManagerPlaceholder.h"
 #include "system/base/QelException.h"
+#include "system/StartupTrace.h"
 #include "system/StateMgrAccess.h"
 #include "system/render/TextureMgr.h"
 #include "system/SysRootLinks.h"
@@ -61,8 +62,10 @@ void RunSteps(CSysRoot& root, const SStartupStep* steps, size_t count, CSysRoot:
                 log->Write(LOG_INFORMATION, kSource, s.line, function, s.text);
         }
         Notify(event, s.name, s.run != nullptr);
-        if (s.run)
+        if (s.run) {
+            const startuptrace::CStep timed(function, s.name);
             s.run(root);
+        }
     }
 }
 
@@ -134,6 +137,7 @@ void CSysRoot::CreateManagers()
     LinkOptionRecord(true);
     for (size_t i = 0; i < kManagerCreationCount; ++i) {
         const SManagerEntry& e = kManagerCreation[i];
+        const startuptrace::CStep timed("CSysRoot::CreateManagers", e.name);
         if (e.create)
             e.create(*this);
         else
