@@ -48,7 +48,7 @@ XDG_CONFIG_HOME="$WORK/config" SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 QEL
 
 times=()
 for run in $(seq "$RUNS"); do
-  ms=$(sed -n 's/^qelclient: state 1 drawn \([0-9.]*\) ms after the process started$/\1/p' "$WORK/run-$run.log" 2>/dev/null | head -1)
+  ms=$(sed -n 's/^qelclient: state 1 drawn \([0-9.]*\) ms after the process started.*/\1/p' "$WORK/run-$run.log" 2>/dev/null | head -1)
   [ -n "$ms" ] && times+=("$ms:$run")
 done
 if [ ${#times[@]} -eq 0 ]; then
@@ -60,5 +60,6 @@ sorted=$(printf '%s\n' "${times[@]}" | sort -t: -k1,1n)
 median=$(echo "$sorted" | sed -n "$(( (${#times[@]} + 1) / 2 ))p")
 echo "startup_real: process start to the first drawn log-in frame over ${#times[@]} runs (ms): $(echo "$sorted" | cut -d: -f1 | tr '\n' ' ')"
 echo "startup_real: median ${median%%:*} ms (target at most 500 ms); the median run's steps of 5 ms or more:"
-sed -n 's/^qelclient: start-up \(.*\) took \([0-9.]*\) ms$/\2 \1/p' "$WORK/run-${median##*:}.log" |
-  sort -rn | awk '$1 >= 5 { printf "  %8.1f ms  %s %s\n", $1, $2, $3 }'
+grep -h "drawn .* after the process started" "$WORK/run-${median##*:}.log" | sed 's/^qelclient: /  /'
+sed -n 's/^qelclient: start-up \(.*\) took \([0-9.]*\) ms (main thread \([0-9.]*\) ms)$/\2 \3 \1/p' "$WORK/run-${median##*:}.log" |
+  sort -rn | awk '$1 >= 5 { printf "  %8.1f ms (main thread %7.1f ms)  %s %s\n", $1, $2, $3, $4 }'

@@ -78,8 +78,10 @@ bool Enabled()
 
 CStep::CStep(const char* stage, const char* name) : m_stage(stage), m_name(name)
 {
-    if (Enabled())
+    if (Enabled()) {
         m_startNs = NowNs(CLOCK_MONOTONIC);
+        m_startCpuNs = NowNs(CLOCK_THREAD_CPUTIME_ID);
+    }
 }
 
 CStep::~CStep()
@@ -89,7 +91,20 @@ CStep::~CStep()
     const int64_t took = NowNs(CLOCK_MONOTONIC) - m_startNs;
     if (took < kReportFromNs)
         return;
-    std::fprintf(stderr, "qelclient: start-up %s %s took %.1f ms\n", m_stage, m_name ? m_name : "?", double(took) / 1e6);
+    // The main thread's own time tells the step's work from the waits of a loaded machine.
+    const int64_t worked = NowNs(CLOCK_THREAD_CPUTIME_ID) - m_startCpuNs;
+    std::fprintf(stderr, "qelclient: start-up %s %s took %.1f ms (main thread %.1f ms)\n", m_stage, m_name ? m_name : "?",
+                 double(took) / 1e6, double(worked) / 1e6);
+    std::fflush(stderr);
+}
+
+void Mark(const char* what)
+{
+    STrace& t = Trace();
+    if (!t.enabled)
+        return;
+    std::fprintf(stderr, "qelclient: start-up reached %s %.1f ms after the process started\n", what,
+                 double(NowNs(CLOCK_BOOTTIME) - t.originNs) / 1e6);
     std::fflush(stderr);
 }
 
@@ -106,8 +121,9 @@ void NoteFrameShown()
     if (!t.enabled || t.shown || t.drawnState == 0)
         return;
     t.shown = true;
-    std::fprintf(stderr, "qelclient: state %d drawn %.1f ms after the process started\n", t.drawnState,
-                 double(NowNs(CLOCK_BOOTTIME) - t.originNs) / 1e6);
+    std::fprintf(stderr, "qelclient: state %d drawn %.1f ms after the process started (process %.1f ms of processor time)\n",
+                 t.drawnState, double(NowNs(CLOCK_BOOTTIME) - t.originNs) / 1e6,
+                 double(NowNs(CLOCK_PROCESS_CPUTIME_ID)) / 1e6);
     std::fflush(stderr);
 }
 

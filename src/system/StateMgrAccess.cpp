@@ -101,9 +101,13 @@ void TraceRunningState(const CStateMgr& mgr)
     static const bool enabled = plat::GetSettings().GetInt("debug.traceStates", 0) != 0;
     const int number = mgr.GetCurrentStateId();
     const IState* state = mgr.GetCurrentState();
-    if (!enabled || number == traced || (state && state->GetPhase() != IState::PHASE_RUNNING))
+    if (number == traced || (state && state->GetPhase() != IState::PHASE_RUNNING))
         return;
+    if (number == 1 && state)
+        startuptrace::Mark("the log-in state running");
     traced = number;
+    if (!enabled)
+        return;
     std::fprintf(stderr, state ? "qelclient: state %d running\n" : "qelclient: state %d entered, no screen of its own yet\n",
                  number);
     std::fflush(stderr);

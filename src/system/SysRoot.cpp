@@ -109,6 +109,7 @@ CSysRoot* CSysRoot::Get()
 void CSysRoot::Run()
 {
     try {
+        startuptrace::Mark("CreateManagers");
         CreateManagers();
         Startup1();
         RunLoop();
@@ -190,7 +191,9 @@ void CSysRoot::ReleaseLogo()
 bool CSysRoot::LoopPass()
 {
     if (m_startupStage == 0) {
+        startuptrace::Mark("Startup2");
         Startup2();
+        startuptrace::Mark("the loop");
         m_startupStage = 1;
         ReleaseLogo();
         return true;
