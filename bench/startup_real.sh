@@ -8,20 +8,10 @@
 # process id. A benchmark reports; it never fails.
 # Run from the repository root after `./dev.sh build` (./dev.sh bench does both).
 set -euo pipefail
-ROOT=$(cd "$(dirname "$0")/.." && pwd)
-BIN=${QEL_BIN_DIR:-$ROOT/build/release/bin}
-CLIENT=${QEL_CLIENT:-$BIN/qelclient}
-STARTER=$BIN/qelstarter
 RUNS=${QEL_START_RUNS:-5}
 SECONDS_START=${QEL_START_SECONDS:-30}
-for exe in "$CLIENT" "$STARTER"; do
-  [ -x "$exe" ] || { echo "startup_real: $exe not built (./dev.sh build)"; exit 0; }
-done
-
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-mkdir -p "$WORK/data" "$WORK/config/qelclient"
-"$STARTER" "$WORK/data" > /dev/null
+BENCH_NAME=startup_real
+source "$(dirname "$0")/../tools/bench/client-run.sh"
 printf 'debug.traceStartup = 1\n' > "$WORK/config/qelclient/settings.ini"
 
 cat > "$WORK/run.sh" <<INNER
