@@ -10,7 +10,7 @@
 // restored by the magic mirror (target: at most 5 ms); the free-mode panel's refresh (10 us) and
 // the results' bonus blink (5 us); a mouse move over a seat with ten honours, the honour panel
 // filled again (target: at most 200 us); a house room's 13042 of six pots (50 us); 1,000 relayed
-// walks (1 ms) and a mail list of 500 (1 ms); 14006 for sixteen seats, each starting its item
+// walks (1 ms) and mail lists of 500 to 4,000 (500: 1 ms; each size costs in proportion); 14006 for sixteen seats, each starting its item
 // animation of six frames (target: at most 200 us).
 #include <benchmark/benchmark.h>
 
@@ -382,20 +382,22 @@ void BM_ThousandRelayedWalks(benchmark::State& state)
 }
 BENCHMARK(BM_ThousandRelayedWalks)->Unit(benchmark::kMicrosecond);
 
-void BM_MailListOfFiveHundred(benchmark::State& state)
+// The list's size is the argument: the cost of a mail must not grow with the mails before it.
+void BM_MailList(benchmark::State& state)
 {
     SRoomBench b;
     auto* room = new CStateRoom;
     b.fx.Enter(room);
+    const int count = int(state.range(0));
     CMsg list(6001);
-    list.Write(int32_t(500)).Write(uint8_t(0));
-    for (int i = 0; i < 500; ++i)
+    list.Write(int32_t(count)).Write(uint8_t(0));
+    for (int i = 0; i < count; ++i)
         list.Write(int32_t(i)).WriteString("sender").WriteString("a subject line").WriteString("text").Write(int32_t(0)).Write(uint8_t(i % 2));
     for (auto _ : state) {
         b.mail.Clear();
         room->OnMailList(&list);
     }
 }
-BENCHMARK(BM_MailListOfFiveHundred)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MailList)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 } // namespace bench_room

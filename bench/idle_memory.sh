@@ -6,20 +6,10 @@
 # the log (QEL_MESSAGE_BOXES=log), never on screen. A benchmark reports; it never fails.
 # Run from the repository root after `./dev.sh build` (./dev.sh bench does both).
 set -euo pipefail
-ROOT=$(cd "$(dirname "$0")/.." && pwd)
-BIN=${QEL_BIN_DIR:-$ROOT/build/release/bin}
-CLIENT=${QEL_CLIENT:-$BIN/qelclient}
-STARTER=$BIN/qelstarter
 SECONDS_IDLE=${QEL_IDLE_SECONDS:-5}
 SECONDS_START=${QEL_START_SECONDS:-60}
-for exe in "$CLIENT" "$STARTER"; do
-  [ -x "$exe" ] || { echo "idle_memory: $exe not built (./dev.sh build)"; exit 0; }
-done
-
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-mkdir -p "$WORK/data" "$WORK/config/qelclient"
-"$STARTER" "$WORK/data" > /dev/null
+BENCH_NAME=idle_memory
+source "$(dirname "$0")/../tools/bench/client-run.sh"
 # The client names each state that starts running on its standard error.
 echo "debug.traceStates = 1" > "$WORK/config/qelclient/settings.ini"
 

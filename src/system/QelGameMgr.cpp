@@ -11,6 +11,7 @@
 #include "system/QelGameMgrSteps.h"
 #include "state/StateMgr.h"
 #include "system/render/RenderSysD3D.h"
+#include "system/StartupTrace.h"
 #include "system/StateMgrAccess.h"
 #include "ui/BgSceneMgr.h"
 
@@ -26,8 +27,14 @@ void RunSteps(CQelGameMgr& game, const SGameStep* steps, size_t count, CQelGameM
             return;
         if (CQelGameMgr::Observer o = g_gameMgrObserver.load())
             o(event, steps[i].name, steps[i].run != nullptr);
-        if (steps[i].run)
+        if (!steps[i].run)
+            continue;
+        if (event == CQelGameMgr::EEvent::Initialize) {
+            const startuptrace::CStep timed("CQelGameMgr::Initialize", steps[i].name);
             steps[i].run(game);
+        } else {
+            steps[i].run(game);
+        }
     }
 }
 } // namespace

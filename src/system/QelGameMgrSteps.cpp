@@ -37,6 +37,7 @@
 #include "system/motion/PetMotionTable.h"
 #include "avatar/DressTable.h"
 #include "system/QelGameMgr.h"
+#include "system/StartupTrace.h"
 #include "system/StateMgrAccess.h"
 #include "system/WindowWnd.h"
 #include "ui/QelUIMgr.h"
@@ -239,6 +240,7 @@ void SwapBuffers(CQelGameMgr&)
 {
     if (CRenderSysD3D* rs = CRenderSysD3D::Get())
         rs->SwapBuffers();
+    startuptrace::NoteFrameShown();
 }
 
 // A lost device (or one not made) skips the rest of the frame's drawing.

@@ -8,6 +8,7 @@
 #include "state/StateBase.h"
 #include "state/StateDialog.h"
 #include "state/StateMgr.h"
+#include "system/StartupTrace.h"
 
 namespace {
 std::atomic<QuitDialogFactory> g_quitDialogFactory{nullptr};
@@ -100,9 +101,13 @@ void TraceRunningState(const CStateMgr& mgr)
     static const bool enabled = plat::GetSettings().GetInt("debug.traceStates", 0) != 0;
     const int number = mgr.GetCurrentStateId();
     const IState* state = mgr.GetCurrentState();
-    if (!enabled || number == traced || (state && state->GetPhase() != IState::PHASE_RUNNING))
+    if (number == traced || (state && state->GetPhase() != IState::PHASE_RUNNING))
         return;
+    if (number == 1 && state)
+        startuptrace::Mark("the log-in state running");
     traced = number;
+    if (!enabled)
+        return;
     std::fprintf(stderr, state ? "qelclient: state %d running\n" : "qelclient: state %d entered, no screen of its own yet\n",
                  number);
     std::fflush(stderr);
@@ -119,8 +124,12 @@ void UpdateStateMgr()
 
 void RenderStateMgr()
 {
-    if (CStateMgr* mgr = CStateMgr::Get())
+    if (CStateMgr* mgr = CStateMgr::Get()) {
         mgr->Render();
+        const IState* state = mgr->GetCurrentState();
+        if (state && state->GetPhase() == IState::PHASE_RUNNING)
+            startuptrace::NoteStateDrawn(mgr->GetCurrentStateId());
+    }
 }
 
 void DrawStateOverlay()

@@ -16,6 +16,7 @@
 #include "system/base/LogMgr.h"
 #include "system/ManagerPlaceholder.h"
 #include "system/base/QelException.h"
+#include "system/StartupTrace.h"
 #include "system/StateMgrAccess.h"
 #include "system/render/TextureMgr.h"
 #include "system/SysRootLinks.h"
@@ -61,8 +62,10 @@ void RunSteps(CSysRoot& root, const SStartupStep* steps, size_t count, CSysRoot:
                 log->Write(LOG_INFORMATION, kSource, s.line, function, s.text);
         }
         Notify(event, s.name, s.run != nullptr);
-        if (s.run)
+        if (s.run) {
+            const startuptrace::CStep timed(function, s.name);
             s.run(root);
+        }
     }
 }
 
@@ -106,6 +109,7 @@ CSysRoot* CSysRoot::Get()
 void CSysRoot::Run()
 {
     try {
+        startuptrace::Mark("CreateManagers");
         CreateManagers();
         Startup1();
         RunLoop();
@@ -134,6 +138,7 @@ void CSysRoot::CreateManagers()
     LinkOptionRecord(true);
     for (size_t i = 0; i < kManagerCreationCount; ++i) {
         const SManagerEntry& e = kManagerCreation[i];
+        const startuptrace::CStep timed("CSysRoot::CreateManagers", e.name);
         if (e.create)
             e.create(*this);
         else
@@ -186,7 +191,9 @@ void CSysRoot::ReleaseLogo()
 bool CSysRoot::LoopPass()
 {
     if (m_startupStage == 0) {
+        startuptrace::Mark("Startup2");
         Startup2();
+        startuptrace::Mark("the loop");
         m_startupStage = 1;
         ReleaseLogo();
         return true;

@@ -76,6 +76,11 @@ TEST(MailBox, RemoveDropsOnlyThatMail)
     box.Remove(2);
     box.Remove(99);
     EXPECT_EQ(Ids(box), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(box.Find(2), nullptr);
+    ASSERT_NE(box.Find(3), nullptr);
+    EXPECT_EQ(box.Find(3)->id, 3);
+    box.Add(Mail(2));
+    EXPECT_EQ(Ids(box), (std::vector<int32_t>{1, 3, 2}));
 }
 
 TEST(MailBox, ClearKeepsTheStoreUsable)
@@ -86,6 +91,7 @@ TEST(MailBox, ClearKeepsTheStoreUsable)
     box.Add(Mail(6));
     box.Clear();
     EXPECT_EQ(box.Size(), 0u);
+    EXPECT_EQ(box.Find(5), nullptr);
     box.Add(Mail(8));
     EXPECT_EQ(Ids(box), (std::vector<int32_t>{8}));
 }

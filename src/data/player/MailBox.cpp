@@ -23,24 +23,22 @@ CMailBox* CMailBox::Get()
 void CMailBox::Add(const CMailHeader& header)
 {
     Remove(header.id);
-    m_headers.push_back(header);
+    m_byId[header.id] = m_headers.insert(m_headers.end(), header);
 }
 
 CMailHeader* CMailBox::Find(int32_t id)
 {
-    for (CMailHeader& h : m_headers)
-        if (h.id == id)
-            return &h;
-    return nullptr;
+    const auto found = m_byId.find(id);
+    return found == m_byId.end() ? nullptr : &*found->second;
 }
 
 void CMailBox::Remove(int32_t id)
 {
-    for (auto it = m_headers.begin(); it != m_headers.end(); ++it)
-        if (it->id == id) {
-            m_headers.erase(it);
-            return;
-        }
+    const auto found = m_byId.find(id);
+    if (found == m_byId.end())
+        return;
+    m_headers.erase(found->second);
+    m_byId.erase(found);
 }
 
 CMailHeader* CMailBox::First(Iterator& it)

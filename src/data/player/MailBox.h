@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <unordered_map>
 
 #include "data/player/MailHeader.h"
 
@@ -18,14 +19,19 @@ public:
     CMailBox& operator=(const CMailBox&) = delete;
     static CMailBox* Get();
 
-    // Drops the first header of the same id, then appends a copy: a mail listed again moves to
-    // the end and loses what the dialog had stored in it.
+    // Drops the header of the same id, then appends a copy: a mail listed again moves to the end
+    // and loses what the dialog had stored in it. Ids are therefore unique in the box, and each
+    // header is found through an index by id, so that a list of n mails costs n, not n squared.
     void Add(const CMailHeader& header);
-    // The first header with the id, or null.
+    // The header with the id, or null.
     CMailHeader* Find(int32_t id);
-    // Drops the first header with the id; nothing when there is none.
+    // Drops the header with the id; nothing when there is none.
     void Remove(int32_t id);
-    void Clear() { m_headers.clear(); }
+    void Clear()
+    {
+        m_headers.clear();
+        m_byId.clear();
+    }
     // Walk in list order; null after the last (the iterator then stays at the end).
     CMailHeader* First(Iterator& it);
     CMailHeader* Next(Iterator& it);
@@ -34,4 +40,6 @@ public:
 
 private:
     std::list<CMailHeader> m_headers;
+    // Each header's place in the list by its id (list places stay valid while others come and go).
+    std::unordered_map<int32_t, Iterator> m_byId;
 };

@@ -140,6 +140,7 @@ private:
     uint32_t Now() const;
 
     EftTemplate* m_templates = nullptr;   // kEffectCount, zero pages until a file is read
+    static constexpr size_t kTemplateBytes = size_t(kEffectCount) * sizeof(EftTemplate);
     CEftEmitter* m_nodes = nullptr;       // kNodeCount
     CEftEmitter* m_freeHead = nullptr;
     CEftEmitter* m_liveHead = nullptr;

@@ -19,6 +19,7 @@
 #include "system/files/Resource.h"
 #include "system/files/ResourceMgr.h"
 #include "system/render/TextureMgr.h"
+#include "system/StartupTrace.h"
 
 namespace {
 const char kPackage[] = "Datas\\3DEft.bin";
@@ -66,8 +67,14 @@ void CEffectMgr::Initialize()
     while (m_liveHead)
         RemoveNode(m_liveHead);
     SetCurrentPackage(kPackage);
-    if (LoadMeshLists(nullptr) == kOk) {
+    bool listed = false;
+    {
+        const startuptrace::CStep timed("CEffectMgr::Initialize", "LoadMeshLists");
+        listed = LoadMeshLists(nullptr) == kOk;
+    }
+    if (listed) {
         BuildFreeList();
+        const startuptrace::CStep timed("CEffectMgr::Initialize", "LoadEft");
         for (const EftFileRow& row : kEffectFileTable)
             if (row.name[0] != '\0')
                 LoadEft(row.name, row.id);
