@@ -870,6 +870,15 @@ TEST_F(CohabitHouseRoot, ThePhotoBoothOpensAsHostTakesThePhotoAndGivesTheChatBac
     ASSERT_FALSE(house.empty());
     g_booth = SBoothSeen();
     CStateFactory::Register(26, [] { return static_cast<IState*>(new CBoothHouse); });
+    // This run comes straight into the house and never passes the lobby, which loads the item
+    // catalogue: the booth's costume lists would wait for it for good, so the booth is run
+    // without them here (the costume picker has tests of its own).
+    const PhotoBoothCostumeMakerFn costumes = PhotoBoothCostumeMaker();
+    PhotoBoothCostumeMaker() = nullptr;
+    struct SGiveBack {
+        PhotoBoothCostumeMakerFn maker;
+        ~SGiveBack() { PhotoBoothCostumeMaker() = maker; }
+    } giveBack{costumes};
     CTestPeer peer;
     peer.SetDefaultTimeout(30000);
     std::string error;
