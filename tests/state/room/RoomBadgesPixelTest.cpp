@@ -43,9 +43,9 @@ protected:
         Steps(*state, 2);
         return state;
     }
-    int PicturePixels(const std::vector<uint32_t>& px, const char* control, uint32_t colour)
+    int PicturePixels(const std::vector<uint32_t>& px, const char* control, uint32_t colour, int tolerance = 24)
     {
-        return testsupport::CountNearIn(px, m_fx->ui->FindCtl(control), colour);
+        return testsupport::CountNearIn(px, m_fx->ui->FindCtl(control), colour, tolerance);
     }
 };
 
@@ -55,9 +55,11 @@ TEST_F(RoomBadgesPixels, RingWindowShowsTheTwoRings)
     const std::vector<uint32_t> px = Frame(*state);
     EXPECT_GT(PicturePixels(px, "plm_ring_1", testsupport::RoomRingColour(1)), kShownPixels);
     EXPECT_GT(PicturePixels(px, "plm_ring_6", testsupport::RoomRingColour(6)), kShownPixels);
+    // A hidden ring's cell lies over the stage, where a lit dancer's clothes may come near a
+    // ring's colour: a picture is flat, so the hidden ones are looked for at its exact colour.
     for (int n : {2, 3, 4, 5}) {
         const std::string name = "plm_ring_" + std::to_string(n);
-        EXPECT_EQ(PicturePixels(px, name.c_str(), testsupport::RoomRingColour(n)), 0) << name;
+        EXPECT_EQ(PicturePixels(px, name.c_str(), testsupport::RoomRingColour(n), 2), 0) << name;
     }
 }
 
