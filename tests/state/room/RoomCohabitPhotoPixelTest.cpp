@@ -176,7 +176,8 @@ TEST_F(RoomCohabitPhotoPixels, WithoutAPhotoNothingIsMade)
 TEST_F(RoomCohabitPhotoPixels, AMissingBackgroundLeavesItBlack)
 {
     FillPhoto();
-    m_house.photo.background = 9;
+    // The starter set has every booth background (0 to 19): one past them is missing.
+    m_house.photo.background = 20;
     CStateRoom* state = EnterHouse();
     Frame(*state);
     const SCohabitPhoto& photo = state->GetCohabitPhoto();
