@@ -90,11 +90,11 @@ public:
             stage = 3;
             break;
         case 3:
-            // The demo walk presses the button at (441, 475).
+            // The demo walk presses the button at (548, 547).
             if (Ctl2D::CCtlBase* closet = testsupport::UiCtl("ClosetButton")) {
                 Ctl2D::SRectI r = closet->m_localRect;
                 closet->LocalToScreen(&r);
-                g_seen.closetAtWalkPoint = 441 > r.left && 441 < r.right && 475 > r.top && 475 < r.bottom;
+                g_seen.closetAtWalkPoint = 548 > r.left && 548 < r.right && 547 > r.top && 547 < r.bottom;
             }
             click("ClosetButton", 4);
             break;

@@ -655,6 +655,9 @@ void BuildAndChain()
     if (CGameOption* options = CGameOption::Get())
         options->SetNoteView(1);
     std::unique_ptr<CStateGameplay> song(new CStateGameplay);
+    // The screen's pictures (its score digits among them) come from the mode's folders, which
+    // the song state loads before its screen.
+    song->LoadPicFolders();
     song->Load2DInterface();
     g_rootSeen.built = !song->Screen().endListened.empty();
     Ctl2D::CEftBase* first = gameplay::FindEffect("TransShowTimeLean1");
@@ -685,7 +688,7 @@ protected:
 TEST_F(UiEffectsRoot, TheRunningClientChainsFinishedScreenEffects)
 {
     EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
-    EXPECT_TRUE(g_rootSeen.boxes.empty());
+    EXPECT_EQ(g_rootSeen.boxes, std::vector<std::string>{});
     EXPECT_TRUE(g_rootSeen.built);
     EXPECT_TRUE(g_rootSeen.chained);
 }
