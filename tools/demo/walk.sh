@@ -2233,7 +2233,8 @@ alive
 shot house-room-wardrobe-gifts
 click 335 66           # 衣服
 sleep 1
-xdotool mousemove 365 200 sleep 0.3 click 3   # a right press on the first slot
+# (in its lower right corner: a right press on the coat's own figure is the room's player menu)
+xdotool mousemove 425 245 sleep 0.3 click 3   # a right press on the first slot
 sleep 1
 alive
 shot house-room-wardrobe-menu
