@@ -45,7 +45,7 @@ const char* SexFolder(uint8_t sex);
 // Index 0 is the random target and 1..7 the puzzles. A puzzle collects fragments 1, 2, 3 ...
 // and stops at the first one without a picture, at one whose picture lives in a different
 // archive than fragment 1's (all unpatched files count as a single archive), or at
-// kMaxPieceNumber: an update installed only in part cannot blend an old and a new picture set.
+// kMaxPieceNumber, so that a half-applied update never mixes pictures of two releases.
 std::vector<PuzzleInfo> BuildPuzzles(uint8_t sex, const EntryFinder& find);
 
 struct PieceTaskInfo {

@@ -1,7 +1,7 @@
-// Drives the puzzle dialog on the starter layout the way a player would: server answers go into
-// the dialog's own handlers, presses go through the UI manager, and each request is compared with
-// bytes spelled out here. Also covers piece keys, the task table, panel wrapping, and how puzzles
-// are found among archives when a patch is installed.
+// The puzzle dialog on the starter layout, used as a player uses it: the server's answers reach
+// the dialog's handlers, presses reach it through the UI manager, and every request is checked
+// against bytes written out below. Also: the keys of the fragments, the daily task rows, the
+// panel's wrap-around and which archive a patched puzzle's pictures come from.
 #include <gtest/gtest.h>
 
 #include <algorithm>
