@@ -1,7 +1,5 @@
 #include "system/effect/EffectMgr.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -14,42 +12,24 @@
 namespace {
 CEffectMgr* g_effectMgr = nullptr;
 
-// The templates are read whole at start-up, ~60 MB written page by page: in pages of 4 KB that
-// is some 20,000 page faults, a third of the effects' start. Zeroed memory of its own mapping,
-// offered to the kernel in huge pages, costs a few dozen; where huge pages are off it is the
-// same zeroed memory as before.
-void* MapZeroed(size_t bytes)
-{
-    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED)
-        return nullptr;
-    madvise(p, bytes, MADV_HUGEPAGE); // advice only: refused, the pages stay small
-    return p;
-}
 } // namespace
 
 CEffectMgr::CEffectMgr()
 {
-    // Zero pages: the 837 templates (~60 MB) cost resident memory only once a file is read into them.
-    m_templates = static_cast<EftTemplate*>(MapZeroed(kTemplateBytes));
+    // The pool stays in untouched pages until nodes are taken (see BuildFreeList).
     m_nodes = static_cast<CEftEmitter*>(std::calloc(kNodeCount, sizeof(CEftEmitter)));
-    if (!m_templates || !m_nodes) {
-        if (m_templates)
-            munmap(m_templates, kTemplateBytes);
-        std::free(m_nodes);
+    if (!m_nodes)
         throw std::bad_alloc();
-    }
     m_ready = true;
     g_effectMgr = this;
 }
 
 CEffectMgr::~CEffectMgr()
 {
-    for (int i = 0; i < kNodeCount; ++i)
+    for (int i = 0; i < m_nodesTaken; ++i)
         m_nodes[i].ReleaseVertices();
     ClearMeshTable();
     std::free(m_nodes);
-    munmap(m_templates, kTemplateBytes);
     if (g_effectMgr == this)
         g_effectMgr = nullptr;
 }
@@ -74,12 +54,10 @@ void CEffectMgr::BuildFreeList()
     // Nodes still live from an earlier run are dropped first, so no node is on both lists.
     while (m_liveHead)
         RemoveNode(m_liveHead);
+    // The list is nodes 0, 1, 2 ... in order; those never taken yet are not linked but given by
+    // index, so the pool (4.6 MB) stays in untouched zero pages until effects play.
     m_freeHead = nullptr;
-    for (int i = kNodeCount - 1; i >= 0; --i) {
-        m_nodes[i].prev = nullptr;
-        m_nodes[i].next = m_freeHead;
-        m_freeHead = &m_nodes[i];
-    }
+    m_nextUnlinked = 0;
 }
 
 void CEffectMgr::RefillFreeSlots()
@@ -92,10 +70,16 @@ void CEffectMgr::RefillFreeSlots()
 
 CEftEmitter* CEffectMgr::TakeFreeNode()
 {
-    if (m_liveCount >= kNodeCount || !m_freeHead)
+    if (m_liveCount >= kNodeCount)
         return nullptr;
     CEftEmitter* node = m_freeHead;
-    m_freeHead = node->next;
+    if (node)
+        m_freeHead = node->next;
+    else if (m_nextUnlinked < kNodeCount) {
+        node = &m_nodes[m_nextUnlinked++];
+        m_nodesTaken = std::max(m_nodesTaken, m_nextUnlinked);
+    } else
+        return nullptr;
     node->next = nullptr;
     node->prev = nullptr;
     return node;
@@ -226,7 +210,17 @@ EftTemplate* CEffectMgr::GetTemplate(int effectId)
 {
     if (effectId < 0 || effectId >= kEffectCount)
         return nullptr;
-    return &m_templates[effectId];
+    std::unique_ptr<EftTemplate>& effect = m_templates[size_t(effectId)];
+    if (!effect)
+        effect = std::make_unique<EftTemplate>();
+    return effect.get();
+}
+
+EftTemplate* CEffectMgr::FindTemplate(int effectId)
+{
+    if (effectId < 0 || effectId >= kEffectCount)
+        return nullptr;
+    return m_templates[size_t(effectId)].get();
 }
 
 EftInstanceRecord* CEffectMgr::GetRecord(int slot)

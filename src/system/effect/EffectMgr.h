@@ -5,6 +5,7 @@
 // that the scene, the game frame and the 2D batch call at their own points of the frame.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "system/effect/EftTypes.h"
@@ -92,8 +93,10 @@ public:
     CEftEmitter* GetFirstLive() const { return m_liveHead; }
     int GetLiveCount() const { return m_liveCount; }
 
-    // Tables. Out-of-range ids and indices give null / 0.
+    // Tables. Out-of-range ids and indices give null / 0. GetTemplate makes an id's template
+    // (all zeros) on first use; FindTemplate gives null for an id whose file held no fields.
     EftTemplate* GetTemplate(int effectId);
+    EftTemplate* FindTemplate(int effectId);
     EftInstanceRecord* GetRecord(int slot);
     const MeshEntry* GetMeshEntry(int index) const;
     uint32_t GetTexture(int index) const;
@@ -139,10 +142,13 @@ private:
     bool ReadTextureList();
     uint32_t Now() const;
 
-    EftTemplate* m_templates = nullptr;   // kEffectCount, zero pages until a file is read
-    static constexpr size_t kTemplateBytes = size_t(kEffectCount) * sizeof(EftTemplate);
+    // One template of ~72 KB per effect id, made when a file with fields or a caller writes it:
+    // most ids of a data set have an empty file, and the whole table would cost 60 MB.
+    std::unique_ptr<EftTemplate> m_templates[kEffectCount];
     CEftEmitter* m_nodes = nullptr;       // kNodeCount
     CEftEmitter* m_freeHead = nullptr;
+    int m_nextUnlinked = kNodeCount;      // free nodes from here on are not on the list yet
+    int m_nodesTaken = 0;                 // nodes below this were ever handed out
     CEftEmitter* m_liveHead = nullptr;
     CEftEmitter* m_liveTail = nullptr;
     int m_liveCount = 0;

@@ -43,7 +43,7 @@ int CEffectMgr::CreateInstance(int effectId, const Vector3& position, const Vect
     record.fullViewport = 1;
     record.liveNodes = 0;
     // An id without a template spawns nothing; its slot is collected by the next tick.
-    if (EftTemplate* effect = GetTemplate(effectId))
+    if (EftTemplate* effect = FindTemplate(effectId))
         Instantiate(&record, effect, tag);
     record.SetTransform(position, rotation, scale);
     return slot;

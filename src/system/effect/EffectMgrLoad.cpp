@@ -157,13 +157,16 @@ bool CEffectMgr::LoadEft(const char* name, int effectId)
         plat::ShowMessageBox("error", "Load Eft File Failed!", plat::MessageBoxIcon::Error);
         return false;
     }
-    EftTemplate* effect = GetTemplate(effectId);
-    if (!effect) {
+    if (effectId < 0 || effectId >= kEffectCount) {
         EffectLog(LOG_ERROR, __LINE__, "CEffectMgr::LoadEft", std::string(name) + ": effect id out of range");
         return false;
     }
+    // A file without fields leaves an id that has no template without one: it would read as zeros.
     EftFileExtras extras;
-    ReadEftImage(bytes.data(), bytes.size(), name, *effect, extras);
+    if (FindTemplate(effectId) || EftImageHoldsTemplate(bytes.data(), bytes.size()))
+        ReadEftImage(bytes.data(), bytes.size(), name, *GetTemplate(effectId), extras);
+    else
+        extras = ReadEftExtras(bytes.data(), bytes.size(), name);
     if (extras.hasNameCount)
         m_textureNameCount = extras.textureNameCount;
     // Every file decides the preview transform; files before version 3 reset it.

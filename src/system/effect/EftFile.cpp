@@ -140,20 +140,11 @@ const std::vector<EftFieldRun>& EftEmitterFieldRuns()
     return runs;
 }
 
-void ReadEftImage(const uint8_t* data, size_t size, const char* name, EftTemplate& effect, EftFileExtras& extras)
+EftFileExtras ReadEftExtras(const uint8_t* data, size_t size, const char* name)
 {
-    extras = EftFileExtras{};
+    EftFileExtras extras;
     ReadInt(data, size, 0, extras.version);
-
-    for (int i = 0; i < kEftElementCount; ++i) {
-        const size_t record = kEftElementsOffset + size_t(i) * kEftRecordSize;
-        auto* native = reinterpret_cast<uint8_t*>(&effect.elements[i]);
-        for (const EftFieldRun& run : kRuns)
-            CopyWords(data, size, record + run.fileOffset, native + run.nativeOffset, run.words);
-    }
-    CopyWords(data, size, kEftHeaderOffset, &effect.header, sizeof(EftHeader) / 4);
     extras.hasNameCount = ReadInt(data, size, kEftNameCountOffset, extras.textureNameCount);
-
     if (extras.version >= kEftPreviewVersion) {
         const int64_t names = std::max<int32_t>(extras.textureNameCount, 0);
         const uint64_t at = uint64_t(kEftNamesOffset) + uint64_t(names) * kEftNameSize;
@@ -167,6 +158,28 @@ void ReadEftImage(const uint8_t* data, size_t size, const char* name, EftTemplat
             Warn(name, "file ends before its preview transform");
         }
     }
+    return extras;
+}
+
+bool EftImageHoldsTemplate(const uint8_t* data, size_t size)
+{
+    const size_t end = std::min<size_t>(size, kEftNameCountOffset);
+    for (size_t at = kEftElementsOffset; at < end; ++at)
+        if (data[at] != 0)
+            return true;
+    return false;
+}
+
+void ReadEftImage(const uint8_t* data, size_t size, const char* name, EftTemplate& effect, EftFileExtras& extras)
+{
+    for (int i = 0; i < kEftElementCount; ++i) {
+        const size_t record = kEftElementsOffset + size_t(i) * kEftRecordSize;
+        auto* native = reinterpret_cast<uint8_t*>(&effect.elements[i]);
+        for (const EftFieldRun& run : kRuns)
+            CopyWords(data, size, record + run.fileOffset, native + run.nativeOffset, run.words);
+    }
+    CopyWords(data, size, kEftHeaderOffset, &effect.header, sizeof(EftHeader) / 4);
+    extras = ReadEftExtras(data, size, name);
 
     BoundHeader(effect.header, name);
     for (int i = 0; i < kEftElementCount; ++i)

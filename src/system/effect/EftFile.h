@@ -48,6 +48,14 @@ struct EftFileExtras {
 // the mesh table become -1, ring segments at most 1024, child counts 0.
 void ReadEftImage(const uint8_t* data, size_t size, const char* name, EftTemplate& effect, EftFileExtras& extras);
 
+// What a file image gives besides the template (the version, the texture name count, the
+// preview transform), with the same log entry for a file too short for its preview.
+EftFileExtras ReadEftExtras(const uint8_t* data, size_t size, const char* name);
+
+// Whether the image holds a non-zero byte where template fields are stored: one that does not
+// reads into an all-zero template.
+bool EftImageHoldsTemplate(const uint8_t* data, size_t size);
+
 // The second field of every line of a list file that yields at least one field ("%s %s %s"
 // scanning); a line with a single field gives an empty name (it still takes its table entry).
 std::vector<std::string> ScanEftList(const std::string& text);
