@@ -401,6 +401,7 @@ GlObject* GlBackend::EnsureTexture(Texture* t)
             else
                 glTexImage2D(GL_TEXTURE_2D, GLint(i), gf.internal, GLsizei(s->Width()), GLsizei(s->Height()), 0,
                              gf.format, gf.type, bytes.data());
+            s->DropRefillableBytes();
         }
         t->SetMirroredVersion(version);
     }

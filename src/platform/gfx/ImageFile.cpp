@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_NO_STDIO
@@ -173,6 +174,22 @@ Result CreateTextureFromFileInMemory(Device* device, const void* data, uint32_t 
     Texture* t = nullptr;
     Result r = device->CreateTexture(img.width, img.height, want, 0, img.format, pool, &t);
     if (Failed(r)) return r;
+    // A managed picture of one level decoded from a compressed file keeps the file, not its
+    // pixels: the interface loads hundreds of pictures a screen seldom draws, and the pixels
+    // are several times the file. They are decoded again when the texture is drawn or locked.
+    if (pool == POOL_MANAGED && want == 1 && std::memcmp(data, "DDS ", 4) != 0) {
+        auto file = std::make_shared<const std::vector<uint8_t>>(static_cast<const uint8_t*>(data),
+                                                                 static_cast<const uint8_t*>(data) + size);
+        t->Level(0)->SetRefill([file](std::vector<uint8_t>& bytes) {
+            Image again;
+            if (!DecodeImage(file->data(), file->size(), &again) || again.levels.empty()) return;
+            std::memcpy(bytes.data(), again.levels[0].data(), std::min(bytes.size(), again.levels[0].size()));
+        });
+        t->Touch();
+        if (info) *info = ImageInfo{img.width, img.height, img.format};
+        *texture = t;
+        return OK;
+    }
     for (uint32_t i = 0; i < want; ++i) {
         LockedRect lr;
         if (Failed(t->LockRect(i, &lr, nullptr, 0))) {

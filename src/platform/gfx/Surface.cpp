@@ -29,8 +29,16 @@ Result Surface::GetDesc(SurfaceDesc* desc) const
 
 std::vector<uint8_t>& Surface::Bytes()
 {
-    if (m_bytes.empty()) m_bytes.assign(size_t(ImageSize(m_desc.Format, m_desc.Width, m_desc.Height)), 0);
+    if (m_bytes.empty()) {
+        m_bytes.assign(size_t(ImageSize(m_desc.Format, m_desc.Width, m_desc.Height)), 0);
+        if (m_refill) m_refill(m_bytes);
+    }
     return m_bytes;
+}
+
+void Surface::DropRefillableBytes()
+{
+    if (m_refill && !m_locked) std::vector<uint8_t>().swap(m_bytes);
 }
 
 Result Surface::LockRect(LockedRect* locked, const Rect* rect, uint32_t flags)
@@ -54,6 +62,7 @@ Result Surface::LockRect(LockedRect* locked, const Rect* rect, uint32_t flags)
     locked->pBits = bytes.data() + row * Pitch() + col;
     m_locked = true;
     m_lockFlags = flags;
+    if (!(flags & LOCK_READONLY)) m_refill = nullptr;
     return OK;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A two-dimensional image: a level of a texture, the back buffer, a render target, a depth
 // buffer or a plain off-screen surface in system memory.
+#include <functional>
 #include <vector>
 
 #include "platform/gfx/Resource.h"
@@ -29,8 +30,15 @@ public:
     // True for the device's own back buffer and depth buffer.
     bool IsImplicit() const { return m_implicit; }
 
-    // The bytes in memory (rows of RowPitch bytes), made on first use.
+    // The bytes in memory (rows of RowPitch bytes), made on first use. Callers hold ContentLock.
     std::vector<uint8_t>& Bytes();
+    // A picture loaded from a file need not keep its pixels in memory while it is not used: the
+    // refill makes them again (from the file's bytes) the next time Bytes() is asked for them.
+    // A lock for writing ends it, as the pixels are then the surface's own.
+    void SetRefill(std::function<void(std::vector<uint8_t>&)> refill) { m_refill = std::move(refill); }
+    // Frees the pixels when a refill can make them again (the back end has its own copy once it
+    // uploaded them); callers hold ContentLock.
+    void DropRefillableBytes();
     uint32_t Pitch() const { return RowPitch(m_desc.Format, m_desc.Width); }
 
     // Made by the device and by textures.
@@ -46,6 +54,7 @@ private:
     bool m_locked = false;
     uint32_t m_lockFlags = 0;
     std::vector<uint8_t> m_bytes;
+    std::function<void(std::vector<uint8_t>&)> m_refill;
 };
 
 } // namespace plat::gfx

@@ -125,6 +125,42 @@ TEST_F(EffectMgrLoadTest, VersionTwoResetsThePreview)
     EXPECT_FALSE(mgr->LoadEft("a.eft", -1));
 }
 
+TEST_F(EffectMgrLoadTest, AFileWithoutFieldsMakesNoTemplateButStillSetsThePreview)
+{
+    EftWriter::Add(archive, "empty.eft", {2, 0, 0, 0});
+    EftWriter::Add(archive, "zeros.eft", Eft(3, {5, 6, 7}, 0)); // whole records, all zero
+    EftWriter::Add(archive, "full.eft", Eft(3, {1, 2, 3}, 4));
+    Start();
+    SetCurrentPackage("Datas\\3DEft.bin");
+
+    ASSERT_TRUE(mgr->LoadEft("zeros.eft", 7));
+    EXPECT_EQ(mgr->FindTemplate(7), nullptr);
+    EXPECT_EQ(mgr->GetPreviewPosition(), (Vector3{5, 6, 7}));
+    EXPECT_EQ(mgr->GetTextureNameCount(), 1);
+    ASSERT_TRUE(mgr->LoadEft("empty.eft", 8));
+    EXPECT_EQ(mgr->FindTemplate(8), nullptr);
+    EXPECT_EQ(mgr->GetPreviewPosition(), (Vector3{0, 0, 0}));
+
+    ASSERT_TRUE(mgr->LoadEft("full.eft", 9));
+    ASSERT_NE(mgr->FindTemplate(9), nullptr);
+    EXPECT_EQ(mgr->FindTemplate(9)->elements[1].spawnCount, 4);
+    // A template that exists takes every file as before: the zeros overwrite it, a file too
+    // short for the records keeps it.
+    ASSERT_TRUE(mgr->LoadEft("empty.eft", 9));
+    EXPECT_EQ(mgr->FindTemplate(9)->elements[1].spawnCount, 4);
+    ASSERT_TRUE(mgr->LoadEft("zeros.eft", 9));
+    EXPECT_EQ(mgr->FindTemplate(9)->elements[1].spawnCount, 0);
+
+    // An id asked for by a writer gets its all-zero template; outside the table nothing.
+    EftTemplate* made = mgr->GetTemplate(7);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(mgr->FindTemplate(7), made);
+    EXPECT_EQ(made->header.rootCount, 0);
+    EXPECT_EQ(mgr->FindTemplate(837), nullptr);
+    EXPECT_EQ(mgr->FindTemplate(-1), nullptr);
+    EXPECT_TRUE(g_boxes.empty());
+}
+
 TEST_F(EffectMgrLoadTest, OverlongListsAreCutToTheirTables)
 {
     std::vector<std::string> meshes(250, "m"), textures(400, "t");

@@ -103,6 +103,23 @@ TEST_F(EffectMgrPoolTest, PoolStopsAt2048Nodes)
     EXPECT_NE(mgr->TakeFreeNode(), nullptr);
 }
 
+TEST_F(EffectMgrPoolTest, NodesComeInPoolOrderAndAFreedNodeComesFirst)
+{
+    CEftEmitter* first = mgr->TakeFreeNode();
+    CEftEmitter* second = mgr->TakeFreeNode();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(second, first + 1);
+    mgr->AppendLive(first);
+    mgr->AppendLive(second);
+    mgr->RemoveNode(first);
+    EXPECT_EQ(mgr->TakeFreeNode(), first);
+    EXPECT_EQ(mgr->TakeFreeNode(), second + 1);
+    // A rebuilt list starts again from the pool's first node.
+    mgr->BuildFreeList();
+    EXPECT_EQ(mgr->GetLiveCount(), 0);
+    EXPECT_EQ(mgr->TakeFreeNode(), first);
+}
+
 TEST_F(EffectMgrPoolTest, RemoveInstanceFreesOnlyTheOwnersNodesAndItsSlot)
 {
     Occupy(Owner(0), 3);
