@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "platform/gfx/GlBackend.h"
+#include "platform/gfx/ImageFile.h"
 #include "platform/math/Math.h"
+#include "support/files/ImageFixtures.h"
 #include "support/render/GfxTestDevice.h"
 #include "support/render/GlDisplay.h"
 #include "support/render/PixelDisplay.h"
@@ -159,6 +161,48 @@ TEST_F(PixelFixture, TexturedQuadWithAlphaBlending)
     EXPECT_TRUE(Near(At(px, 15, 15), 0xFFFFFFFFu));
     // 0x80 of green over 0x80 grey: r = b = 0x80 * (1 - 0.502), g = 0xFF * 0.502 + 0x80 * 0.498
     EXPECT_TRUE(Near(At(px, 15, 5) & 0x00FFFFFFu, 0x0040BF40u, 3));
+    device->SetTexture(0, nullptr);
+    t->Release();
+}
+
+TEST_F(PixelFixture, APictureFromAFileIsDrawnAndLockedAsDecodedAndKeepsWhatIsWrittenIntoIt)
+{
+    const std::vector<uint32_t> texels = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFFFFu};
+    const std::vector<uint8_t> file = testsupport::PngBytes(2, 2, texels);
+    ASSERT_FALSE(file.empty());
+    Texture* t = nullptr;
+    ImageInfo info;
+    ASSERT_EQ(CreateTextureFromFileInMemory(device, file.data(), uint32_t(file.size()), 1, POOL_MANAGED, &t, &info), OK);
+    EXPECT_EQ(info.Width, 2u);
+    EXPECT_EQ(info.Format, FMT_A8R8G8B8);
+    device->SetTexture(0, t);
+    auto texel = [&](int x, int y) {
+        LockedRect lr;
+        EXPECT_EQ(t->LockRect(0, &lr, nullptr, LOCK_READONLY), OK);
+        uint32_t v = 0;
+        std::memcpy(&v, static_cast<const uint8_t*>(lr.pBits) + size_t(y) * lr.Pitch + size_t(x) * 4, 4);
+        t->UnlockRect(0);
+        return v;
+    };
+    // Drawn (uploaded), then read: the pixels come back as the file holds them.
+    Quad(-0.5f, -0.5f, 19.5f, 19.5f, 0xFFFFFFFFu);
+    auto px = testsupport::ReadTarget(device);
+    EXPECT_TRUE(Near(At(px, 5, 5), 0xFFFF0000u));
+    EXPECT_TRUE(Near(At(px, 5, 15), 0xFF0000FFu));
+    EXPECT_EQ(texel(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(texel(1, 1), 0xFFFFFFFFu);
+
+    // A texel written in is drawn, and stays after the next upload.
+    LockedRect lr;
+    ASSERT_EQ(t->LockRect(0, &lr, nullptr, 0), OK);
+    const uint32_t magenta = 0xFFFF00FFu;
+    std::memcpy(lr.pBits, &magenta, 4);
+    t->UnlockRect(0);
+    Quad(-0.5f, -0.5f, 19.5f, 19.5f, 0xFFFFFFFFu);
+    px = testsupport::ReadTarget(device);
+    EXPECT_TRUE(Near(At(px, 5, 5), magenta));
+    EXPECT_EQ(texel(0, 0), magenta);
+    EXPECT_EQ(texel(0, 1), 0xFF0000FFu);
     device->SetTexture(0, nullptr);
     t->Release();
 }
