@@ -144,7 +144,7 @@ void GoodsTiles(SShopWriter& s, const SShopPlaces& p)
         s.Button(N("fitnormal_%d", i), 2, 2, 108, 96);
         s.Button(N("buynormal_%d", i), 2, 100, 34, 18, "购买");
         s.Button(N("presentnormal_%d", i), 38, 100, 34, 18, "赠送");
-        s.Button(N("shoppingbag_%d", i), 74, 100, 34, 18, "购物车");
+        s.Button(N("shoppingbag_%d", i), 74, 100, 34, 18, "加购");
         s.Button(N("bagcancel_%d", i), 74, 100, 34, 18, "取消");
         s.Label(N("namenormal_%d", i), 2, 120, 108, 14);
         s.Label(N("pricenormal_%d", i), 2, 134, 70, 14);
@@ -194,7 +194,7 @@ void GoodsTiles(SShopWriter& s, const SShopPlaces& p)
         s.Button(N("rmd_fit_%d", i), 2, 2, 70, 80);
         s.Button(N("rmd_buy_%d", i), 2, 86, 34, 18, "购买");
         s.Button(N("rmd_present_%d", i), 38, 86, 34, 18, "赠送");
-        s.Button(N("rmd_shoppingbag_%d", i), 76, 86, 34, 18, "购物车");
+        s.Button(N("rmd_shoppingbag_%d", i), 76, 86, 34, 18, "加购");
         s.Button(N("rmd_bagcancel_%d", i), 112, 86, 34, 18, "取消");
         s.Label(N("rmd_name_%d", i), 76, 4, 76, 14);
         s.Label(N("rmd_priceold_%d", i), 76, 20, 76, 14);
@@ -237,8 +237,9 @@ void RightColumn(SShopWriter& s)
     s.Label("labeltext", 4, 4, 150, 30);
     s.Close();
     for (int i = 0; i < 8; ++i) {
-        s.Check(N("SubItemType%d", i), 8 + i * 58, 90, 56, 18);
-        s.Check(N("SubSetItemType%d", i), 8 + i * 58, 90, 56, 18);
+        // The style tabs take the category's style names when a category opens.
+        s.Check(N("SubItemType%d", i), 8 + i * 58, 90, 56, 18, N("款式%d", i + 1));
+        s.Check(N("SubSetItemType%d", i), 8 + i * 58, 90, 56, 18, N("款式%d", i + 1));
     }
 }
 
