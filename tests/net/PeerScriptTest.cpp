@@ -454,6 +454,12 @@ TEST(PeerScript, BadRulesAreReported) {
         {"on 1 asked send 2\n", "line 1: asked is a field of a rule's answer"},
         {"send 1 asked\n", "line 1: asked is a field of a rule's answer"},
         {"on 1 send 2 asked u8:1\n", "line 1: asked must be the answer's last field"},
+        {"counter m\n", "line 1: counter takes 2 value(s)"},
+        {"counter m lots\n", "line 1: bad counter start 'lots'"},
+        {"on 1 send 2 counter:m\n", "line 1: unknown counter 'm' (declare it with counter NAME START)"},
+        {"on 1 counter:m send 2\n", "line 1: counter is a field of a rule's answer"},
+        {"on 1 send 2 takes m 5\n", "line 1: takes from an unknown counter 'm' (declare it with counter NAME START)"},
+        {"counter m 9\non 1 send 2 takes m -5\n", "line 2: bad amount '-5' to take"},
     };
     for (const auto& c : cases) {
         CTestPeer peer;
@@ -522,13 +528,58 @@ TEST(PeerScript, AnAnswerThatKeepsSumsLeavesTheReportsForTheNext) {
     EXPECT_TRUE(peer.WaitDone(5000));
 }
 
+// A balance kept per player: purchases take their price while the balance pays it, a purchase it
+// cannot pay goes to the next rule, and the balance answer reports what is left. Another
+// account starts from the start again; the same account after a reconnection keeps its balance.
+TEST(PeerScript, CountersKeepARunningBalancePerPlayer) {
+    CTestPeer peer;
+    std::string error;
+    ASSERT_TRUE(LoadPeerScript("counter m 120\n"
+                               "on 1000 send 1001 i32:0\n"
+                               "on 5002 u32:7 send 5003 i32:0 takes m 80\n"
+                               "on 5002 send 5003 i32:-1\n"
+                               "on 2086 send 2087 u32:0 counter:m i32:5000\n",
+                               peer, error))
+        << error;
+    peer.TrustInSettings();
+    peer.Start();
+    auto run = [&](const char* account, std::vector<std::vector<uint8_t>>& bodies) {
+        Collect got;
+        std::unique_ptr<INetHandler> client = ConnectedClient(peer, got);
+        CMsg login(1000), buy(5002), balance(2086);
+        login << account << "pw";
+        buy.Write(uint32_t(7));
+        for (const CMsg* m : {&login, &balance, &buy, &balance, &buy, &balance})
+            client->Send(CMsg(*m), 1, 0);
+        ASSERT_TRUE(PumpUntil(*client, [&] { return got.msgs.size() >= 6; }));
+        for (size_t i = 1; i < got.msgs.size(); ++i)
+            bodies.emplace_back(got.msgs[i].GetBody(), got.msgs[i].GetBody() + got.msgs[i].GetBodySize());
+        client->Close();
+    };
+    using Bytes = std::vector<std::vector<uint8_t>>;
+    const std::vector<uint8_t> ok = {0, 0, 0, 0}, refused = {0xFF, 0xFF, 0xFF, 0xFF};
+    auto left = [](uint8_t m) { return std::vector<uint8_t>{0, 0, 0, 0, m, 0, 0, 0, 0x88, 0x13, 0, 0}; };
+    Bytes first, again, other;
+    run("ab", first);
+    EXPECT_EQ(first, (Bytes{left(120), ok, left(40), refused, left(40)}));
+    run("ab", again);
+    EXPECT_EQ(again, (Bytes{left(40), refused, left(40), refused, left(40)}));
+    run("cd", other);
+    EXPECT_EQ(other, (Bytes{left(120), ok, left(40), refused, left(40)}));
+    EXPECT_EQ(peer.CounterOf("ab", "m"), 40);
+    EXPECT_EQ(peer.CounterOf("new", "m"), 120);
+    peer.RequestStop();
+    EXPECT_TRUE(peer.WaitDone(5000));
+    plat::GetSettings().Erase("net.caFile");
+}
+
 TEST(PeerScript, TheDemoServerLoads) {
     CTestPeer peer;
     std::string error;
     ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error))
         << error;
     EXPECT_EQ(peer.GetStepCount(), 0u);
-    EXPECT_EQ(peer.GetRuleCount(), 460u);
+    EXPECT_EQ(peer.GetRuleCount(), 487u);
 }
 
 // The demo's song results count the player's reports since the song's start (4027): the reports

@@ -76,8 +76,11 @@ void COptionDlg::Create()
     Check("OptionVolumeCheck", true);
     for (const char* tab : {"OptionKeyCheck", "OptionGameCheck", "OptionSPSwitch"})
         Check(tab, false);
-    ShowCtl(FindDlgCtl("OptionGameWindow"), false);
-    ShowCtl(FindDlgCtl("OptionSPSwitchWindow"), false);
+    // The dialog opens on the volume page alone: every other page is hidden, whatever the
+    // layout shows at first, so that two pages are never drawn over each other.
+    for (const char* page : {"OptionKeyWindow", "OptionGameWindow", "OptionSPSwitchWindow"})
+        ShowCtl(FindDlgCtl(page), false);
+    ShowCtl(FindDlgCtl("OptionVolumeWindow"), true);
     CheckPair("FourKeyCheck", "SixKeyCheck", true);
     Check("DrumCheck", false);
     ShowCtl(FindDlgCtl("Win6key"), false);

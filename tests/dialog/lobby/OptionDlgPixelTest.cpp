@@ -2,6 +2,7 @@
 // picture of its key, and a key caught for a lane shows at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -69,6 +70,23 @@ TEST(OptionDlgPixels, TheFourKeyPageShowsEachKeysPicture)
                 ASSERT_NE(control, nullptr) << name;
                 control->Raise(Ctl2D::kOnClick, 0, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(control)), 0);
             };
+            auto draw = [&] {
+                ui->Update();
+                EXPECT_TRUE(h.rs->BeginScene());
+                h.rs->Clear(3, 0xFF000000, 1.0f, 0);
+                ui->RenderScreens();
+                h.rs->EndScene();
+                return ReadTarget(h.device);
+            };
+            // The dialog opens on the volume page alone: no key picture shows through it.
+            const int firstKeyX = kOptionX + kOptionPageX + kOptionKeyLabelX + 2;
+            const int firstKeyY = kOptionY + kOptionPageY + kOptionKeyPageY + kOptionKeyLabelY + 2;
+            {
+                const std::vector<uint32_t> opened = draw();
+                ASSERT_EQ(opened.size(), 800u * 600u);
+                const uint32_t seen = opened[size_t(firstKeyY) * 800 + size_t(firstKeyX)];
+                EXPECT_FALSE(NearColour(seen, KeyPictureColour(30), 8)) << "the key page shows under the volume page";
+            }
             click("OptionKeyCheck");
             click("k4-4");
             SInputEvent key;
@@ -88,16 +106,27 @@ TEST(OptionDlgPixels, TheFourKeyPageShowsEachKeysPicture)
                 WritePng("/tmp/option_keys.png", 800, 600, px);
             auto at = [&](int x, int y) { return px[size_t(y) * 800 + size_t(x)]; };
 
-            // A, S, W and the caught J above; the arrows below.
+            // A, S, W and the caught J above; the arrows below: each key's colour in its corner and
+            // its name in white letters across its middle (a letter's strokes, a word's more).
             const uint8_t shown[2][4] = {{30, 31, 17, 36}, {203, 208, 200, 205}};
+            std::vector<std::vector<uint8_t>> inks;
             for (int row = 0; row < 2; ++row)
                 for (int lane = 0; lane < 4; ++lane) {
-                    const int x = kOptionX + kOptionPageX + kOptionKeyLabelX + lane * kOptionKeyLabelStep + kOptionKeySide / 2;
-                    const int y = kOptionY + kOptionPageY + kOptionKeyPageY + kOptionKeyLabelY + row * kOptionKeyRowStep +
-                                  kOptionKeySide / 2;
+                    const int x = kOptionX + kOptionPageX + kOptionKeyLabelX + lane * kOptionKeyLabelStep;
+                    const int y = kOptionY + kOptionPageY + kOptionKeyPageY + kOptionKeyLabelY + row * kOptionKeyRowStep;
                     const uint32_t want = KeyPictureColour(shown[row][lane]);
-                    EXPECT_TRUE(NearColour(at(x, y), want, 8)) << row << "," << lane << " " << std::hex << at(x, y) << " want " << want;
+                    EXPECT_TRUE(NearColour(at(x + 2, y + 2), want, 8))
+                        << row << "," << lane << " " << std::hex << at(x + 2, y + 2) << " want " << want;
+                    std::vector<uint8_t> ink;
+                    for (int dy = 0; dy < kOptionKeySide; ++dy)
+                        for (int dx = 0; dx < kOptionKeySide; ++dx)
+                            ink.push_back(NearColour(at(x + dx, y + dy), kKeyCaptionColour, 16) ? 1 : 0);
+                    EXPECT_GE(std::count(ink.begin(), ink.end(), uint8_t(1)), 20) << "no name on key " << row << "," << lane;
+                    inks.push_back(ink);
                 }
+            for (size_t i = 0; i < inks.size(); ++i)
+                for (size_t j = i + 1; j < inks.size(); ++j)
+                    EXPECT_NE(inks[i], inks[j]) << "keys " << i << " and " << j << " read the same";
             const int panelX = kOptionX + kOptionW - 6, panelY = kOptionY + kOptionH / 2;
             EXPECT_TRUE(NearColour(at(panelX, panelY), kOptionPanelColour, 8)) << std::hex << at(panelX, panelY);
         }

@@ -109,12 +109,19 @@ TEST_F(OptionDlg, OpensOnTheVolumePageAndIgnoresKeysUntilALaneIsChosen)
     EXPECT_TRUE(Checked("OptionVolumeCheck"));
     for (const char* tab : {"OptionKeyCheck", "OptionGameCheck", "OptionSPSwitch"})
         EXPECT_FALSE(Checked(tab)) << tab;
-    EXPECT_FALSE(Visible("OptionGameWindow"));
     EXPECT_FALSE(Visible("Win6key"));
     EXPECT_TRUE(Checked("FourKeyCheck"));
-    Click("OptionKeyCheck");
-    EXPECT_TRUE(Visible("OptionKeyWindow"));
-    EXPECT_FALSE(Visible("OptionVolumeWindow"));
+    // One page at a time: the volume page at the start, then the page of each tab clicked.
+    const char* pages[] = {"OptionKeyWindow", "OptionVolumeWindow", "OptionGameWindow"};
+    const struct { const char* tab; int page; } shown[] = {
+        {nullptr, 1}, {"OptionGameCheck", 2}, {"OptionVolumeCheck", 1}, {"OptionKeyCheck", 0}};
+    for (const auto& step : shown) {
+        if (step.tab)
+            Click(step.tab);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Visible(pages[i]), i == step.page) << (step.tab ? step.tab : "opened") << ": " << pages[i];
+        EXPECT_FALSE(Visible("OptionSPSwitchWindow"));
+    }
     const std::vector<uint8_t> before(dlg->GetFourKeys(), dlg->GetFourKeys() + 8);
     Press(36);
     EXPECT_EQ(std::vector<uint8_t>(dlg->GetFourKeys(), dlg->GetFourKeys() + 8), before);

@@ -42,6 +42,11 @@ struct SSeen {
     bool purchase = false;
     bool wear = false; // the wear-now question answered Yes: 7002, then the dress asked again
     int32_t coatWorn = 0; // the own coat slot once the dress answer has arrived
+    // The balances on the shop's screen: M and G before the purchase and once the balance
+    // answer that follows it has come.
+    bool balance = false;
+    std::string mAfter, gAfter;
+    int32_t ownMBefore = 0, ownGBefore = 0, ownMAfter = 0;
     int purchaseStep = 0;
     std::string dialogName, dialogPrice;
     std::vector<std::string> notices;
@@ -207,6 +212,10 @@ private:
         std::string notice;
         switch (g_seen.purchaseStep) {
         case 0:
+            if (const CPlayerInfo* own = CPlayerInfoMgr::Get() ? CPlayerInfoMgr::Get()->GetOwnInfo() : nullptr) {
+                g_seen.ownMBefore = own->m_mCoins;
+                g_seen.ownGBefore = own->m_gCoins;
+            }
             Press(ui, "buynormal_1");
             break;
         case 1:
@@ -238,6 +247,15 @@ private:
             if (GetDialog(SLOT_BUY))
                 return false;
             g_seen.dialogGone = true;
+            if (g_seen.balance) {
+                // The screen shows what the server's balance answer says is left.
+                const CPlayerInfo* own = CPlayerInfoMgr::Get() ? CPlayerInfoMgr::Get()->GetOwnInfo() : nullptr;
+                if (!own || own->m_mCoins == g_seen.ownMBefore)
+                    return false;
+                g_seen.mAfter = text("Mmine");
+                g_seen.gAfter = text("Gmine");
+                g_seen.ownMAfter = own->m_mCoins;
+            }
             return true;
         default:
             return true;
@@ -284,7 +302,7 @@ public:
                     return;
             }
             // The coat worn at once dresses the own record: the demo server's answer makes it.
-            if (g_seen.wear && !(CPlayerInfoMgr::Get() && CPlayerInfoMgr::Get()->GetOwnInfo())) {
+            if ((g_seen.wear || g_seen.balance) && !(CPlayerInfoMgr::Get() && CPlayerInfoMgr::Get()->GetOwnInfo())) {
                 if (!m_askedOwn)
                     net->Send(CMsg(2000), 1, 0);
                 m_askedOwn = true;
@@ -470,6 +488,31 @@ TEST_F(ShopRoot, TheFlashSaleTabShowsTheDemoGoodsAndARunningCountdown)
     EXPECT_NE(g_seen.countdownLater, g_seen.countdownFirst) << "the countdown runs";
     EXPECT_EQ(g_seen.countdownFirst.substr(0, 3), "00:") << g_seen.countdownFirst;
     EXPECT_NE(std::find(received.begin(), received.end(), 59002), received.end());
+}
+
+} // namespace shoproottest
+
+namespace shoproottest {
+
+// The balance after a purchase: the shop shows the demo player's 200 M and 5000 G; the coat's
+// 30-day offer (80 M) is bought, the shop asks for the balances again, and the demo server's
+// answer leaves 120 M and the G coins untouched, on the screen and in the own record.
+TEST_F(ShopRoot, ThePurchaseTakesItsPriceOffTheShownBalance)
+{
+    g_seen.purchase = true;
+    g_seen.balance = true;
+    std::vector<uint16_t> received;
+    RunOverDemoServer(m_hooks, &received);
+    EXPECT_EQ(g_seen.stage, 4);
+    EXPECT_EQ(g_seen.dialogPrice, "30天  80M");
+    EXPECT_EQ(g_seen.ownMBefore, 200);
+    EXPECT_EQ(g_seen.ownGBefore, 5000);
+    EXPECT_EQ(g_seen.mAfter, "120");
+    EXPECT_EQ(g_seen.gAfter, "5000");
+    EXPECT_EQ(g_seen.ownMAfter, 120);
+    auto at = [&received](uint16_t id) { return std::find(received.begin(), received.end(), id) - received.begin(); };
+    ASSERT_LT(size_t(at(5002)), received.size());
+    EXPECT_LT(at(5002), std::find(received.begin() + at(5002), received.end(), 2086) - received.begin());
 }
 
 } // namespace shoproottest

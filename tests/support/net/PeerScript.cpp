@@ -119,7 +119,7 @@ bool ParseGatherTerm(const std::string& text, SPeerGathered::STerm& term) {
 // field is refused, as in what the peer expects). "sum:TERM+TERM..." and "last:TERM" take four
 // bytes that a rule's answer fills from what the client sent (`gathered`; null: refused).
 bool ParseField(const std::string& word, CMsg& msg, std::string& error, std::vector<SPeerGameTime>* times = nullptr,
-                std::vector<SPeerGathered>* gathered = nullptr) {
+                std::vector<SPeerGathered>* gathered = nullptr, std::vector<SPeerCounterField>* counters = nullptr) {
     const size_t colon = word.find(':');
     const std::string kind = word.substr(0, colon);
     const std::string value = colon == std::string::npos ? std::string() : word.substr(colon + 1);
@@ -224,6 +224,20 @@ bool ParseField(const std::string& word, CMsg& msg, std::string& error, std::vec
         msg.WriteData(&placeholder, 4);
         return true;
     }
+    if (kind == "counter") {
+        if (!counters) {
+            error = "counter is a field of a rule's answer";
+            return false;
+        }
+        if (value.empty()) {
+            error = "counter needs a name";
+            return false;
+        }
+        counters->push_back({static_cast<size_t>(msg.GetBodySize()), value});
+        const uint32_t placeholder = 0;
+        msg.WriteData(&placeholder, 4);
+        return true;
+    }
     if (word == "asked") {
         error = "asked is a field of a rule's answer";
         return false;
@@ -246,7 +260,8 @@ bool ParseField(const std::string& word, CMsg& msg, std::string& error, std::vec
 // rule answers, as it came.
 bool ParseFields(const std::vector<std::string>& w, size_t from, uint16_t id, std::vector<uint8_t>& bytes,
                  size_t& stop, std::string& error, std::vector<SPeerGameTime>* times = nullptr,
-                 std::vector<SPeerGathered>* gathered = nullptr, bool* asked = nullptr) {
+                 std::vector<SPeerGathered>* gathered = nullptr, bool* asked = nullptr,
+                 std::vector<SPeerCounterField>* counters = nullptr) {
     CMsg body(id);
     size_t i = from;
     for (; i < w.size() && w[i] != "send" && w[i] != "mode"; ++i) {
@@ -262,7 +277,7 @@ bool ParseFields(const std::vector<std::string>& w, size_t from, uint16_t id, st
             error = "asked must be the answer's last field";
             return false;
         }
-        if (!ParseField(w[i], body, error, times, gathered))
+        if (!ParseField(w[i], body, error, times, gathered, counters))
             return false;
     }
     bytes.assign(body.GetBody(), body.GetBody() + body.GetBodySize());
@@ -290,6 +305,21 @@ bool ParseRuleIds(const std::string& word, std::vector<uint16_t>& ids) {
 bool ParseRule(std::vector<std::string> w, int line, CTestPeer& peer, std::string& error,
                const std::string& inMode = std::string()) {
     long long n = 0;
+    // "takes NAME N", last on the line: the rule pays N from the player's counter NAME.
+    std::string takesFrom;
+    long long takes = 0;
+    if (w.size() > 4 && w[w.size() - 3] == "takes") {
+        takesFrom = w[w.size() - 2];
+        if (!peer.HasCounter(takesFrom)) {
+            error = "takes from an unknown counter '" + takesFrom + "' (declare it with counter NAME START)";
+            return false;
+        }
+        if (!ParseNumber(w.back(), 0, 0x7FFFFFFF, takes)) {
+            error = "bad amount '" + w.back() + "' to take";
+            return false;
+        }
+        w.resize(w.size() - 3);
+    }
     const bool keepsSums = w.size() > 2 && w.back() == "keeps-sums";
     if (keepsSums)
         w.pop_back();
@@ -310,6 +340,8 @@ bool ParseRule(std::vector<std::string> w, int line, CTestPeer& peer, std::strin
     rule.inMode = inMode;
     rule.gathersAnew = gathersAnew;
     rule.keepsSums = keepsSums;
+    rule.takesFrom = takesFrom;
+    rule.takes = takes;
     size_t at = 0;
     if (!ParseFields(w, 2, rule.id, rule.prefix, at, error))
         return false;
@@ -333,8 +365,14 @@ bool ParseRule(std::vector<std::string> w, int line, CTestPeer& peer, std::strin
         }
         SPeerRule::SReply reply;
         reply.id = static_cast<uint16_t>(n);
-        if (!ParseFields(w, at + 2, reply.id, reply.bytes, at, error, &reply.gameTimes, &reply.gathered, &reply.asked))
+        if (!ParseFields(w, at + 2, reply.id, reply.bytes, at, error, &reply.gameTimes, &reply.gathered, &reply.asked,
+                         &reply.counters))
             return false;
+        for (const SPeerCounterField& f : reply.counters)
+            if (!peer.HasCounter(f.name)) {
+                error = "unknown counter '" + f.name + "' (declare it with counter NAME START)";
+                return false;
+            }
         rule.replies.push_back(std::move(reply));
     }
     if (!rule.ignore && rule.replies.empty()) {
@@ -367,6 +405,13 @@ bool ParseLine(const std::vector<std::string>& w, int line, CTestPeer& peer, std
     };
     SPeerStep step;
     step.line = line;
+    if (cmd == "counter") {
+        // "counter NAME START": a counter each player starts with at START.
+        if (!needCount(3) || !ParseNumber(w[2], -0x80000000ll, 0x7FFFFFFF, n))
+            return error.empty() ? (error = "bad counter start '" + w[2] + "'", false) : false;
+        peer.AddCounter(w[1], n);
+        return true;
+    }
     if (cmd == "timeout" || cmd == "wait") {
         if (!needCount(2) || !ParseNumber(w[1], 0, 3600000, n))
             return error.empty() ? (error = "bad time '" + w[1] + "'", false) : false;

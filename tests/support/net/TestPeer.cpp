@@ -478,6 +478,31 @@ void CTestPeer::FillGathered(std::vector<uint8_t>& bytes, const std::vector<SPee
     }
 }
 
+CTestPeer& CTestPeer::AddCounter(const std::string& name, int64_t start) {
+    m_counterStarts[name] = start;
+    return *this;
+}
+
+int64_t CTestPeer::CounterOf(const std::string& player, const std::string& name) const {
+    std::lock_guard<std::mutex> lock(m_counterLock);
+    const auto own = m_counters.find(player);
+    if (own != m_counters.end())
+        if (const auto it = own->second.find(name); it != own->second.end())
+            return it->second;
+    const auto start = m_counterStarts.find(name);
+    return start == m_counterStarts.end() ? 0 : start->second;
+}
+
+// Called with m_counterLock held.
+int64_t& CTestPeer::Counter(const std::string& name) {
+    auto& own = m_counters[m_player];
+    const auto it = own.find(name);
+    if (it != own.end())
+        return it->second;
+    const auto start = m_counterStarts.find(name);
+    return own[name] = start == m_counterStarts.end() ? 0 : start->second;
+}
+
 CTestPeer& CTestPeer::AddRule(SPeerRule rule) {
     m_rules.push_back(std::move(rule));
     return *this;
@@ -487,6 +512,8 @@ namespace {
 // The room entry request and its answer: they tell the room last joined.
 constexpr uint16_t kRoomEntryId = 3002;
 constexpr uint16_t kRoomEntryAnswerId = 3003;
+// The log-in request: its leading string names the player whose counters the rules use.
+constexpr uint16_t kLogInId = 1000;
 
 // The body's leading string field (length and bytes), or the whole body when it holds none.
 std::vector<uint8_t> LeadingString(const std::vector<uint8_t>& body) {
@@ -507,6 +534,7 @@ bool CTestPeer::Serve() {
             Log("client connected");
             m_room = -1;
             m_mode.clear();
+            m_player.clear();
             std::lock_guard<std::mutex> lock(m_receivedLock);
             m_gatherFrom = m_received.size();
         }
@@ -525,6 +553,11 @@ bool CTestPeer::Serve() {
             m_received.push_back(got);
         }
         const std::vector<uint8_t> body(got.GetBody(), got.GetBody() + got.GetBodySize());
+        if (got.GetID() == kLogInId) {
+            const std::vector<uint8_t> account = LeadingString(body);
+            m_player.assign(account.begin() + std::min<size_t>(2, account.size()), account.end());
+        }
+        std::unique_lock<std::mutex> counters(m_counterLock);
         const SPeerRule* rule = nullptr;
         // The rules of the room last joined first, then those of any room; a rule of a mode
         // matches only in that mode.
@@ -535,10 +568,14 @@ bool CTestPeer::Serve() {
                     (!r.inMode.empty() && r.inMode != m_mode) || body.size() < r.prefix.size() ||
                     !std::equal(r.prefix.begin(), r.prefix.end(), body.begin()))
                     continue;
+                if (!r.takesFrom.empty() && Counter(r.takesFrom) < r.takes)
+                    continue; // the balance cannot pay: a later rule answers
                 if (r.firstPerName && !m_namesSeen[i].insert(LeadingString(body)).second)
                     continue; // this name was answered by the rule before
                 rule = &r;
             }
+        if (rule && !rule->takesFrom.empty())
+            Counter(rule->takesFrom) -= rule->takes;
         if (rule && rule->setsMode)
             m_mode = rule->newMode;
         if (rule && rule->gathersAnew) {
@@ -560,11 +597,17 @@ bool CTestPeer::Serve() {
                 m_room = body[0];
             std::vector<uint8_t> body = WithGameTime(reply.bytes, reply.gameTimes);
             FillGathered(body, reply.gathered);
+            for (const SPeerCounterField& f : reply.counters) {
+                const uint32_t bits = static_cast<uint32_t>(static_cast<int32_t>(Counter(f.name)));
+                for (size_t i = 0; i < 4 && f.at + i < body.size(); ++i)
+                    body[f.at + i] = static_cast<uint8_t>(bits >> (8 * i));
+            }
             if (reply.asked)
                 body.insert(body.end(), asked.begin(), asked.end());
             gathered = gathered || !reply.gathered.empty();
             AppendFrame(CMsg(reply.id, body.data(), body.size()), out);
         }
+        counters.unlock();
         if (gathered && !rule->keepsSums) {
             std::lock_guard<std::mutex> lock(m_receivedLock);
             m_gatherFrom = m_received.size();

@@ -45,6 +45,13 @@ struct SPeerGathered {
     std::vector<STerm> terms;
 };
 
+// An i32 body field of a rule's answer that the peer fills with the value of one of its
+// counters (a running balance) for the player of the connection, after the rule has taken from it.
+struct SPeerCounterField {
+    size_t at = 0;
+    std::string name;
+};
+
 struct SPeerStep {
     enum EKind { kAccept, kExpect, kSend, kSendRaw, kWait, kClose, kExpectClosed, kEcho, kFlood, kReset, kUntil };
     EKind kind = kWait;
@@ -90,11 +97,17 @@ struct SPeerRule {
     // The answer's `sum` and `last` fields leave the point they gather from where it was (a
     // running total answered to each report while the song's results still count them all).
     bool keepsSums = false;
+    // A rule that takes `takes` from the counter `takesFrom` (empty: none) matches only while the
+    // player's counter holds that much, and lowers it once it has matched (a purchase paid from a
+    // running balance; a later rule answers a purchase the balance cannot pay).
+    std::string takesFrom;
+    int64_t takes = 0;
     struct SReply {
         uint16_t id = 0;
         std::vector<uint8_t> bytes;
         std::vector<SPeerGameTime> gameTimes;
         std::vector<SPeerGathered> gathered;
+        std::vector<SPeerCounterField> counters;
         // The answered message's body follows the fields (a server passing a chat line on).
         bool asked = false;
     };
@@ -154,6 +167,13 @@ public:
     CTestPeer& AddStep(SPeerStep step);
     CTestPeer& AddRule(SPeerRule rule);
     size_t GetRuleCount() const { return m_rules.size(); }
+    // A counter each player starts with at `start` (a balance the rules take from and report).
+    // The player is the account of the connection's log-in request (1000); before one, "".
+    CTestPeer& AddCounter(const std::string& name, int64_t start);
+    bool HasCounter(const std::string& name) const { return m_counterStarts.count(name) != 0; }
+    // The counter's value for that player now (its start when the player has not used it); safe
+    // while the peer runs.
+    int64_t CounterOf(const std::string& player, const std::string& name) const;
     // Ties the rule added last to a room (SPeerRule::room).
     void SetLastRuleRoom(int room)
     {
@@ -226,6 +246,13 @@ private:
     // The first message of m_received that gathered fields read: set when a client connects and
     // after each answer that held a gathered field.
     size_t m_gatherFrom = 0;
+    std::map<std::string, int64_t> m_counterStarts;
+    // Each player's counters that have changed from their start, by the player's account.
+    std::map<std::string, std::map<std::string, int64_t>> m_counters;
+    mutable std::mutex m_counterLock; // m_counters while the peer's thread runs
+    // The account of the connected client's log-in request ("" until it comes).
+    std::string m_player;
+    int64_t& Counter(const std::string& name);
     std::function<void(const std::string&)> m_log;
     std::unique_ptr<Conn> m_conn;
     std::thread m_thread;

@@ -17,6 +17,10 @@ constexpr const char* kSlot = "itemdlg_slot";
 constexpr const char* kPopPanel = "itemdlg_popmenu";
 constexpr const char* kPick = "itemdlg_pick";
 constexpr int kItemPickSide = 24;
+// The close buttons' X: a picture of the button's own size, so that all of it lies inside its
+// window and all of it takes the click.
+constexpr const char* kClose = "itemdlg_close";
+constexpr int kCloseW = 28, kCloseH = 24;
 
 using layout::Bg;
 using layout::Box;
@@ -29,6 +33,11 @@ std::string Numbered(const char* name, int number) { return name + std::to_strin
 void Button(LayoutWriter& w, const std::string& name, int x, int y, int width, int height, const std::string& text = "")
 {
     w.Leaf("Button", Btn(Text(Box(name, x, y, width, height), text), kButton));
+}
+
+void CloseButton(LayoutWriter& w, const std::string& name, int x, int y)
+{
+    w.Leaf("Button", Btn(Text(Box(name, x, y, kCloseW, kCloseH), "X"), kClose));
 }
 
 void Label(LayoutWriter& w, const std::string& name, int x, int y, int width, int height, const std::string& text = "")
@@ -59,7 +68,7 @@ void OpenWindow(LayoutWriter& w, const std::string& name, int x, int y, int widt
 void MainWindow(LayoutWriter& w, const SItemDlgPlaces& p)
 {
     OpenWindow(w, "WinItemMain", p.windowX, p.windowY, p.windowW, p.windowH);
-    Button(w, "Close", p.windowW - 34, 6, 28, 24, "X");
+    CloseButton(w, "Close", p.windowW - kCloseW - 6, 6);
     Label(w, "NickName", 16, 10, 200, 20);
     const char* money[] = {"Money_G", "Money_M", "Money_P", "Money_J"};
     for (int i = 0; i < 4; ++i)
@@ -112,9 +121,9 @@ void MainWindow(LayoutWriter& w, const SItemDlgPlaces& p)
     Label(w, "MoneyMPic", 594, 372, 20, 20, "M");
     // The backgrounds in use.
     Label(w, "CharBackEquipped", 220, 340, 120, 20, "人物背景");
-    Button(w, "ButtonCharBack", 220, 362, 60, 60);
+    Button(w, "ButtonCharBack", 220, 362, 60, 60, "卸下");
     Label(w, "ListBackEquipped", 360, 340, 120, 20, "列表背景");
-    Button(w, "ButtonListBack", 360, 362, 60, 60);
+    Button(w, "ButtonListBack", 360, 362, 60, 60, "卸下");
     w.Close();
 }
 
@@ -132,7 +141,7 @@ void FeatureWindows(LayoutWriter& w)
     w.Leaf("CheckBox", Btn(Text(Box("InviteAll", 280, 170, 100, 24), "全选"), kButton));
     Button(w, "SendInvitation", 10, 320, 80, 26, "发送");
     Button(w, "CloseInvitation", 100, 320, 80, 26, "关闭");
-    Button(w, "CloseInvitation1", 366, 4, 28, 24, "X");
+    CloseButton(w, "CloseInvitation1", 366, 4);
     w.Close();
 
     // Room for the longest list (fifteen fame titles) without scrolling.
@@ -187,14 +196,14 @@ void FeatureWindows(LayoutWriter& w)
     w.Leaf("ScrollBarV", Box("AvatarBagScroll", 536, 10, 16, 380));
     Button(w, "AvatarChangeOk", 120, 400, 90, 28, "确定");
     Button(w, "AvatarChangeEsc", 240, 400, 90, 28, "取消");
-    Button(w, "AvatarBagClose", 526, 400, 28, 28, "X");
+    CloseButton(w, "AvatarBagClose", 526, 402);
     w.Close();
 
     OpenWindow(w, "NewYear_Change", 150, 140, 500, 320);
     for (int i = 1; i <= 3; ++i) {
         const int x = 20 + (i - 1) * 160;
         w.Leaf("AvtShow", Box(Numbered("GetPrizeAvt", i), x, 20, 120, 140));
-        w.Leaf("CheckBox", Btn(Box(Numbered("ConfirmChangeCheck", i), x, 170, 24, 24), kButton));
+        w.Leaf("CheckBox", Btn(Text(Box(Numbered("ConfirmChangeCheck", i), x, 170, 24, 24), "选"), kButton));
         Label(w, Numbered("PrizeExplain", i), x, 200, 140, 20);
     }
     Button(w, "ConfirmChange", 120, 270, 90, 28, "兑换");
@@ -268,6 +277,8 @@ const std::vector<SFrontDoorPicture>& ItemDlgPictureList()
         // The expression pop menu of the banner window.
         {"ItemDlg\\", item_dlg_layout::kPopPanel, kPopMenuW, kPopMenuH, 0xFF202840u, 0xFF101828u},
         {"ItemDlg\\", item_dlg_layout::kPick, item_dlg_layout::kItemPickSide, item_dlg_layout::kItemPickSide, 0xFFF0E080u, 0xFFD0A040u},
+        {"ItemDlg\\", item_dlg_layout::kClose, item_dlg_layout::kCloseW, item_dlg_layout::kCloseH, kItemDlgButtonColour,
+         kItemDlgButtonColour},
     };
     return pictures;
 }

@@ -17,6 +17,14 @@ LayoutAttrs Button(const std::string& name, int x, int y, const std::string& tex
 {
     return layout::Btn(layout::Text(layout::Box(name, x, y, 80, 26), text), "mail_button");
 }
+
+// The X of a window `windowW` wide in its top right corner: a picture of the button's own size,
+// so that all of it lies inside the window and all of it takes the click.
+constexpr int kCloseW = 28, kCloseH = 24;
+LayoutAttrs CloseButton(const std::string& name, int windowW)
+{
+    return layout::Btn(layout::Text(layout::Box(name, windowW - kCloseW - 6, 6, kCloseW, kCloseH), "X"), "mail_close");
+}
 } // namespace mail_layout
 
 
@@ -32,7 +40,7 @@ std::string MailDlgLayout()
     // The forms come first: a window's first child is drawn last, over the list page.
     // The write form (hidden until a mail is written).
     w.Open("Window", Bg(Box("WinSendMail", mail_layout::kWinX + 120, mail_layout::kWinY + 60, 500, 400), "mail_frame"));
-    w.Leaf("Button", mail_layout::Button("CloseSend", 460, 6, "X"));
+    w.Leaf("Button", mail_layout::CloseButton("CloseSend", 500));
     w.Leaf("Button", mail_layout::Button("CloseSend1", 400, 360, "取消"));
     w.Leaf("Button", mail_layout::Button("Friend", 380, 20, "好友"));
     w.Leaf("Window", Box("WinMap1", 380, 50, 110, 150));
@@ -51,11 +59,13 @@ std::string MailDlgLayout()
         w.Close();
     }
     w.Close();
-    // The pet-naming form.
-    w.Open("Window", Bg(Box("namepet", mail_layout::kWinX + 220, mail_layout::kWinY + 200, 300, 120), "mail_frame"));
-    w.Leaf("EditBox", With(Box("Petname", 20, 30, 260, 24), {{"limittext", "16"}}));
-    w.Leaf("Button", mail_layout::Button("nameok", 40, 80, "确定"));
-    w.Leaf("Button", mail_layout::Button("namecansel", 180, 80, "取消"));
+    // The pet-naming form: in the write form's place (the two never show together), its box and
+    // buttons in the middle.
+    w.Open("Window", Bg(Box("namepet", mail_layout::kWinX + 120, mail_layout::kWinY + 60, 500, 400), "mail_frame"));
+    w.Leaf("Label", With(Text(Box("PetnameTitle", 100, 130, 300, 20), "给宠物起个名字"), {{"color", "ffffffff"}}));
+    w.Leaf("EditBox", With(Box("Petname", 100, 160, 300, 24), {{"limittext", "16"}}));
+    w.Leaf("Button", mail_layout::Button("nameok", 130, 210, "确定"));
+    w.Leaf("Button", mail_layout::Button("namecansel", 290, 210, "取消"));
     w.Close();
     w.Open("Window", Bg(Box("WinMailList", mail_layout::kWinX, mail_layout::kWinY, mail_layout::kWinW, mail_layout::kWinH), "mail_frame"));
     w.Leaf("Window", Box("winForscroll", 10, 40, 340, 400));
@@ -89,7 +99,7 @@ std::string MailDlgLayout()
     w.Leaf("Button", mail_layout::Button("NewMail", 190, 460, "写信"));
     w.Leaf("Button", mail_layout::Button("NewMail2", 190, 460, "写信"));
     w.Leaf("Button", mail_layout::Button("MutiSend", 280, 460, "群发"));
-    w.Leaf("Button", mail_layout::Button("Close", 700, 6, "X"));
+    w.Leaf("Button", mail_layout::CloseButton("Close", mail_layout::kWinW));
     w.Leaf("Button", mail_layout::Button("Close1", 640, 470, "关闭"));
     w.Leaf("Button", mail_layout::Button("Close2", 640, 470, "关闭"));
     w.Close();
@@ -102,6 +112,8 @@ const std::vector<SFrontDoorPicture>& MailDlgPictureList()
     static const std::vector<SFrontDoorPicture> pictures = {
         {"maildlg\\", "mail_frame", uint32_t(mail_layout::kWinW), uint32_t(mail_layout::kWinH), kMailFrameColour, kMailFrameColour},
         {"maildlg\\", "mail_button", 80, 26, kMailButtonColour, kMailButtonColour},
+        {"maildlg\\", "mail_close", uint32_t(mail_layout::kCloseW), uint32_t(mail_layout::kCloseH), kMailButtonColour,
+         kMailButtonColour},
         {"maildlg\\", "maildlg26.an", 16, 16, kMailReadIconColour, kMailReadIconColour},
         {"maildlg\\", "maildlg27.an", 16, 16, kMailUnreadIconColour, kMailUnreadIconColour},
     };

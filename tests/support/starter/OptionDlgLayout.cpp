@@ -1,5 +1,9 @@
 #include "support/starter/OptionDlgLayout.h"
 
+#include <algorithm>
+#include <cctype>
+#include <map>
+
 #include "dialog/lobby/KeyPictures.h"
 #include "support/files/ImageFixtures.h"
 #include "support/files/LayoutAttrs.h"
@@ -128,6 +132,114 @@ void PasswordPage(LayoutWriter& w)
     w.Close();
 }
 
+// 5 x 7 block letters of the key names on the key pictures.
+const char* const* KeyGlyph(char c)
+{
+    static const std::map<char, std::vector<const char*>> glyphs = {
+        {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+        {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
+        {'C', {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."}},
+        {'D', {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."}},
+        {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
+        {'F', {"#####", "#....", "#....", "####.", "#....", "#....", "#...."}},
+        {'G', {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".###."}},
+        {'H', {"#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+        {'I', {".###.", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."}},
+        {'J', {"..###", "...#.", "...#.", "...#.", "...#.", "#..#.", ".##.."}},
+        {'K', {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"}},
+        {'L', {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},
+        {'M', {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
+        {'N', {"#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#", "#...#"}},
+        {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+        {'P', {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."}},
+        {'Q', {".###.", "#...#", "#...#", "#...#", "#.#.#", "#..#.", ".##.#"}},
+        {'R', {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
+        {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
+        {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
+        {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+        {'V', {"#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."}},
+        {'W', {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "##.##", "#...#"}},
+        {'X', {"#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"}},
+        {'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
+        {'Z', {"#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"}},
+        {'0', {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."}},
+        {'1', {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."}},
+        {'2', {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"}},
+        {'3', {"####.", "....#", "....#", ".###.", "....#", "....#", "####."}},
+        {'4', {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."}},
+        {'5', {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."}},
+        {'6', {".###.", "#....", "#....", "####.", "#...#", "#...#", ".###."}},
+        {'7', {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."}},
+        {'8', {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."}},
+        {'9', {".###.", "#...#", "#...#", ".####", "....#", "....#", ".###."}},
+        {'[', {".###.", ".#...", ".#...", ".#...", ".#...", ".#...", ".###."}},
+        {']', {".###.", "...#.", "...#.", "...#.", "...#.", "...#.", ".###."}},
+        {';', {".....", "..#..", ".....", ".....", "..#..", "..#..", ".#..."}},
+        {'\'', {"..#..", "..#..", ".#...", ".....", ".....", ".....", "....."}},
+        {',', {".....", ".....", ".....", ".....", "..#..", "..#..", ".#..."}},
+        {'.', {".....", ".....", ".....", ".....", ".....", ".##..", ".##.."}},
+        {'/', {"....#", "....#", "...#.", "..#..", ".#...", "#....", "#...."}},
+    };
+    const auto it = glyphs.find(c);
+    return it == glyphs.end() ? nullptr : it->second.data();
+}
+
+// The name a player reads on a key's picture: the letter or digit itself, a word for the others.
+std::string KeyCaption(const char* picture)
+{
+    static const std::map<std::string, std::string> words = {
+        {"lbracket", "["}, {"rbracket", "]"}, {"sem", ";"},      {"apo", "'"},       {"comma", ","},
+        {"period", "."},   {"slash", "/"},    {"space", "SPACE"}, {"home", "HOME"},   {"up", "UP"},
+        {"PageU", "PGUP"}, {"left", "LEFT"},  {"right", "RIGHT"}, {"end", "END"},     {"down", "DOWN"},
+        {"PageD", "PGDN"}, {"Insert", "INS"}, {"Delete", "DEL"},
+    };
+    const auto it = words.find(picture);
+    if (it != words.end())
+        return it->second;
+    std::string name = picture;
+    std::transform(name.begin(), name.end(), name.begin(), [](char c) { return char(std::toupper(static_cast<unsigned char>(c))); });
+    return name;
+}
+
+// Writes `caption` in white block letters with a dark rim, centred on a square key picture.
+void StampKeyCaption(std::vector<uint32_t>& px, int side, const std::string& caption)
+{
+    const int count = int(caption.size());
+    if (count == 0)
+        return;
+    const int scale = std::clamp((side - 6) / (6 * count), 1, 3);
+    const int width = (6 * count - 1) * scale, height = 7 * scale;
+    const int left = (side - width) / 2, top = (side - height) / 2;
+    std::vector<uint8_t> ink(size_t(side) * size_t(side), 0);
+    for (int i = 0; i < count; ++i) {
+        const char* const* g = KeyGlyph(caption[size_t(i)]);
+        for (int row = 0; g && row < 7; ++row)
+            for (int col = 0; col < 5; ++col)
+                if (g[row][col] == '#')
+                    for (int y = 0; y < scale; ++y)
+                        for (int x = 0; x < scale; ++x) {
+                            const int px_x = left + (i * 6 + col) * scale + x, px_y = top + row * scale + y;
+                            if (px_x >= 0 && px_y >= 0 && px_x < side && px_y < side)
+                                ink[size_t(px_y) * size_t(side) + size_t(px_x)] = 1;
+                        }
+    }
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            if (ink[size_t(y) * size_t(side) + size_t(x)]) {
+                px[size_t(y) * size_t(side) + size_t(x)] = kKeyCaptionColour;
+                continue;
+            }
+            bool rim = false;
+            for (int dy = -1; dy <= 1 && !rim; ++dy)
+                for (int dx = -1; dx <= 1 && !rim; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    rim = nx >= 0 && ny >= 0 && nx < side && ny < side && ink[size_t(ny) * size_t(side) + size_t(nx)];
+                }
+            if (rim)
+                px[size_t(y) * size_t(side) + size_t(x)] = 0xFF101018u;
+        }
+}
+
 } // namespace option_layout
 
 uint32_t KeyPictureColour(uint8_t code)
@@ -143,7 +255,8 @@ std::string OptionLayout()
     w.Open("Window", Box("WinMainEffect", 0, 0, 800, 600));
     w.Open("Window", Bg(Box("OptionWin", kOptionX, kOptionY, kOptionW, kOptionH), "opt_panel"));
     Label(w, "OptionTitle", 20, 10, 200, "游戏设置");
-    Button(w, "opt_button", "exit", 440, 8, 50, 22, "X");
+    // The X in the top right corner, its picture its own size: inside the window, all of it clickable.
+    Button(w, "opt_close", "exit", kOptionW - kOptionCloseW - 6, 6, kOptionCloseW, kOptionCloseH, "X");
     const char* tabs[] = {"OptionKeyCheck", "OptionVolumeCheck", "OptionGameCheck", "OptionSPSwitch"};
     const char* tabTexts[] = {"键位", "音量", "游戏", "安全密码"};
     for (int i = 0; i < 4; ++i)
@@ -265,6 +378,7 @@ const std::vector<SFrontDoorPicture>& SmallLobbyDialogPictureList()
     static const std::vector<SFrontDoorPicture> pictures = {
         {"OptionDlg\\", "opt_panel", uint32_t(kOptionW), uint32_t(kOptionH), kOptionPanelColour, kOptionPanelColour},
         {"OptionDlg\\", "opt_button", 90, 24, kButtonColour, kButtonColour},
+        {"OptionDlg\\", "opt_close", uint32_t(kOptionCloseW), uint32_t(kOptionCloseH), kButtonColour, kButtonColour},
         {"OptionDlg\\", "opt_check", 105, 22, kCheckColour, kCheckColour},
         {"OptionDlg\\", "opt_track", 256, 16, kTrackColour, kTrackColour},
         {"OptionDlg\\", "opt_thumb", 8, 16, kThumbColour, kThumbColour},
@@ -295,8 +409,9 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> KeyPictureFiles()
         const uint32_t colour = KeyPictureColour(key.code);
         SFrontDoorPicture picture{"lobbyDlg\\Keys\\", key.name, uint32_t(kOptionKeySide), uint32_t(kOptionKeySide), colour,
                                   colour};
-        out.emplace_back(std::string("lobbyDlg\\Keys\\") + key.name + ".png",
-                         PngBytes(picture.width, picture.height, FrontDoorPixels(picture)));
+        std::vector<uint32_t> px = FrontDoorPixels(picture);
+        option_layout::StampKeyCaption(px, kOptionKeySide, option_layout::KeyCaption(key.name));
+        out.emplace_back(std::string("lobbyDlg\\Keys\\") + key.name + ".png", PngBytes(picture.width, picture.height, px));
     }
     return out;
 }

@@ -30,9 +30,12 @@ constexpr int kOptionPageX = 20, kOptionPageY = 80; // the pages inside the wind
 constexpr int kOptionKeyPageY = 30;                  // the key layouts' windows inside the key page
 constexpr int kOptionKeyLabelX = 30, kOptionKeyLabelStep = 110, kOptionKeyLabelY = 40, kOptionKeyRowStep = 110;
 constexpr int kOptionKeySide = 40;
+constexpr int kOptionCloseW = 28, kOptionCloseH = 24; // the X in the window's top right corner
 constexpr uint32_t kOptionPanelColour = 0xFF2C4058u;
-// The colour of the key picture of a key code (each key its own).
+// The colour of the key picture of a key code (each key its own), and of the key's name written
+// on it in block letters (its letter or digit, or a word such as "UP" or "SPACE").
 uint32_t KeyPictureColour(uint8_t code);
+constexpr uint32_t kKeyCaptionColour = 0xFFFFFFFFu;
 
 std::string OptionLayout();
 std::string FriendNoticeLayout();

@@ -70,30 +70,38 @@ void CategoryRow(SShopWriter& s, std::initializer_list<const char*> names, const
 void Panels(SShopWriter& s, const SShopPlaces& p)
 {
     s.Open("Exclusive", p.panelX, p.panelY, p.panelW, p.panelH, "shop_panel");
-    CategoryRow(s, {"yiyuan", "hot", "discount", "package", "merry", "suit"});
+    const char* const exclusive[] = {"一元", "热卖", "打折", "礼包", "婚礼", "套装"};
+    CategoryRow(s, {"yiyuan", "hot", "discount", "package", "merry", "suit"}, exclusive);
     s.Close();
     s.Open("Clothing", p.panelX, p.panelY, p.panelW, p.panelH, "shop_panel");
-    CategoryRow(s, {"upper", "under", "shoe", "hand", "glasses", "mask"});
+    const char* const clothing[] = {"上衣", "下装", "鞋子", "手套", "眼镜", "面具"};
+    CategoryRow(s, {"upper", "under", "shoe", "hand", "glasses", "mask"}, clothing);
     s.Close();
     s.Open("Cosmetology", p.panelX, p.panelY, p.panelW, p.panelH, "shop_panel");
-    CategoryRow(s, {"hair", "expr", "starface", "lingdang", "wing", "tail", "pate", "shoulder"});
+    const char* const looks[] = {"发型", "表情", "脸饰", "铃铛", "翅膀", "尾巴", "头饰", "肩饰"};
+    CategoryRow(s, {"hair", "expr", "starface", "lingdang", "wing", "tail", "pate", "shoulder"}, looks);
     // The second page shares the places of the first.
     int x = 4;
+    const char* const morePages[] = {"腰饰", "膝饰", "戒指", "腕饰", "臂饰"};
+    const char* const* more = morePages;
     for (const char* name : {"waist", "knee", "ring", "ram", "uparm"}) {
-        s.Check(name, x, 4, 40, 20);
+        s.Check(name, x, 4, 40, 20, *more++);
         x += 42;
     }
     s.Button("CosmetologyLeft", 4, 28, 30, 20, "<");
     s.Button("CosmetologyRight", 40, 28, 30, 20, ">");
     s.Close();
     s.Open("Property", p.panelX, p.panelY, p.panelW, p.panelH, "shop_panel");
-    CategoryRow(s, {"funcprop", "pill", "effectplayer", "actioncard"});
+    const char* const property[] = {"功能", "药丸", "特效", "动作"};
+    CategoryRow(s, {"funcprop", "pill", "effectplayer", "actioncard"}, property);
     s.Close();
     s.Open("Recent", p.panelX, p.panelY, p.panelW, p.panelH, "shop_panel");
-    CategoryRow(s, {"RecentSet", "RecentCloth", "RecentHead", "RecentOther"});
+    const char* const recent[] = {"套装", "服饰", "头部", "其他"};
+    CategoryRow(s, {"RecentSet", "RecentCloth", "RecentHead", "RecentOther"}, recent);
     s.Close();
     s.Open("Shoppet", p.panelX, p.panelY, p.panelW, p.panelH, "shop_panel");
-    CategoryRow(s, {"Petavt", "Petclo", "Pethead", "Petface", "Petpro"});
+    const char* const pets[] = {"宠物", "衣服", "头饰", "脸饰", "道具"};
+    CategoryRow(s, {"Petavt", "Petclo", "Pethead", "Petface", "Petpro"}, pets);
     s.Close();
     // The super-star panel: its tiles, arrows and scroll bar live in win_SuperStar, which the
     // panel shows ("Star" is the tab's frame the panels' reset hides).
@@ -103,18 +111,20 @@ void Panels(SShopWriter& s, const SShopPlaces& p)
     s.Button("BtnStarLeft", 4, 4, 30, 20, "<");
     s.Button("BtnStarRight", 40, 4, 30, 20, ">");
     int sx = 80;
+    const char* const starParts[] = {"发型", "上衣", "下装", "鞋子", "手套", "表情", "翅膀"};
+    const char* const* part = starParts;
     for (const char* name : {"Star_hair", "Star_upper", "Star_under", "Star_shoe", "Star_hand", "Star_expr", "Star_wing"}) {
-        s.Check(name, sx, 4, 40, 20);
+        s.Check(name, sx, 4, 40, 20, *part++);
         sx += 42;
     }
     s.Leaf("ScrollBarV", "star_scroll", p.listW - 16, 30, 14, 300);
     for (int i = 1; i <= 8; ++i) {
         const int x = 4 + ((i - 1) % 4) * 112, y = 30 + ((i - 1) / 4) * 150;
         s.Leaf("AvtShow", N("StarAvtnormal_%d", i), x, y, 108, 90);
-        s.Button(N("StarBuynormal_%d", i), x, y + 92, 50, 18);
+        s.Button(N("StarBuynormal_%d", i), x, y + 92, 50, 18, "购买");
         s.Label(N("StarNamenormal_%d", i), x, y + 112, 108, 16);
         s.Label(N("StarPricenormal_%d", i), x, y + 128, 60, 16);
-        s.Button(N("StarBagcancel_%d", i), x + 56, y + 92, 50, 18);
+        s.Button(N("StarBagcancel_%d", i), x + 56, y + 92, 50, 18, "取消");
         s.Label(N("StarLvnormal_%d", i), x + 64, y + 128, 40, 16);
         for (const char* marker : {"StarNew_%d", "StarJinhua_%d", "StarHot_%d", "StarOnsale_%d"})
             s.Leaf("Window", N(marker, i), x, y, 20, 14);
@@ -134,8 +144,8 @@ void GoodsTiles(SShopWriter& s, const SShopPlaces& p)
         s.Button(N("fitnormal_%d", i), 2, 2, 108, 96);
         s.Button(N("buynormal_%d", i), 2, 100, 34, 18, "购买");
         s.Button(N("presentnormal_%d", i), 38, 100, 34, 18, "赠送");
-        s.Button(N("shoppingbag_%d", i), 74, 100, 34, 18, "购物车");
-        s.Button(N("bagcancel_%d", i), 74, 100, 34, 18);
+        s.Button(N("shoppingbag_%d", i), 74, 100, 34, 18, "加购");
+        s.Button(N("bagcancel_%d", i), 74, 100, 34, 18, "取消");
         s.Label(N("namenormal_%d", i), 2, 120, 108, 14);
         s.Label(N("pricenormal_%d", i), 2, 134, 70, 14);
         s.Label(N("priceold_%d", i), 2, 148, 70, 14);
@@ -184,8 +194,8 @@ void GoodsTiles(SShopWriter& s, const SShopPlaces& p)
         s.Button(N("rmd_fit_%d", i), 2, 2, 70, 80);
         s.Button(N("rmd_buy_%d", i), 2, 86, 34, 18, "购买");
         s.Button(N("rmd_present_%d", i), 38, 86, 34, 18, "赠送");
-        s.Button(N("rmd_shoppingbag_%d", i), 76, 86, 34, 18, "购物车");
-        s.Button(N("rmd_bagcancel_%d", i), 112, 86, 34, 18);
+        s.Button(N("rmd_shoppingbag_%d", i), 76, 86, 34, 18, "加购");
+        s.Button(N("rmd_bagcancel_%d", i), 112, 86, 34, 18, "取消");
         s.Label(N("rmd_name_%d", i), 76, 4, 76, 14);
         s.Label(N("rmd_priceold_%d", i), 76, 20, 76, 14);
         s.Label(N("rmd_price_%d", i), 76, 36, 76, 14);
@@ -227,8 +237,9 @@ void RightColumn(SShopWriter& s)
     s.Label("labeltext", 4, 4, 150, 30);
     s.Close();
     for (int i = 0; i < 8; ++i) {
-        s.Check(N("SubItemType%d", i), 8 + i * 58, 90, 56, 18);
-        s.Check(N("SubSetItemType%d", i), 8 + i * 58, 90, 56, 18);
+        // The style tabs take the category's style names when a category opens.
+        s.Check(N("SubItemType%d", i), 8 + i * 58, 90, 56, 18, N("款式%d", i + 1));
+        s.Check(N("SubSetItemType%d", i), 8 + i * 58, 90, 56, 18, N("款式%d", i + 1));
     }
 }
 
@@ -282,14 +293,17 @@ std::string MakeScreen(std::vector<std::string>* names)
     const SShopPlaces p;
     SShopWriter s;
     s.Open("WinShop", 0, 0, 800, 600, "shop_back");
+    // The tabs: the six panels, the home page, the gold-leaf clothes and props, the stars' goods
+    // and the flash sale; then the ways to the family, the house, the rankings and the services.
+    const char* const tabs[] = {"专区", "服饰", "美容", "道具", "最近", "宠物", "首页", "金叶服饰", "金叶道具"};
     for (int tab = 0; tab <= 8; ++tab)
-        s.Check(N("Shop_%d", tab), 8 + tab * 54, 6, 52, 22);
-    s.Check("Shop_9", 494, 6, 52, 22);
-    s.Check("Shop_29", 548, 6, 52, 22);
-    s.Button("shopfamily", 604, 6, 36, 22);
-    s.Button("shophouse", 642, 6, 36, 22);
-    s.Button("shoprank", 680, 6, 36, 22);
-    s.Button("shopwedding", 718, 6, 36, 22);
+        s.Check(N("Shop_%d", tab), 8 + tab * 54, 6, 52, 22, tabs[tab]);
+    s.Check("Shop_9", 494, 6, 52, 22, "明星");
+    s.Check("Shop_29", 548, 6, 52, 22, "抢购");
+    s.Button("shopfamily", 604, 6, 36, 22, "家族");
+    s.Button("shophouse", 642, 6, 36, 22, "小屋");
+    s.Button("shoprank", 680, 6, 36, 22, "排行");
+    s.Button("shopwedding", 718, 6, 36, 22, "服务");
     s.Button("shopexit", 756, 6, 36, 22, "返回");
     Panels(s, p);
     GoodsTiles(s, p);
