@@ -2439,7 +2439,7 @@ shot pet-dialog-carried
 # (11005) speaks: 关闭. A double click on the rename card opens the rename window; the name typed
 # and its 确定 send 11004 again, whose answer closes the window: 关闭. A loaded machine may take a
 # double click for two single ones, so each is tried again a few times.
-click 273 437          # 道具
+click 623 461          # 道具
 sleep 1
 shot pet-items
 lists=$(seen "got message 11010")
