@@ -1,10 +1,10 @@
 #pragma once
 // Our layout and pictures of the player's card (`PlayerInformationDlg\`): every control the
 // dialog looks up (header, views, action buttons, the five pages of `playerTab`, the bag,
-// promoter, angel, zodiac and rights-game windows), captioned in words a player reads, the pop menu `PopMenu.xml`, the level
-// emblems `level_pic191.an` .. `level_pic195.an`, the default background, the fame, MVP and
-// charm pictures, the angel names and the angel effects of `AngelBadge\`. The starter set
-// carries them; tests also write them as loose files.
+// promoter, angel, zodiac and rights-game windows), captioned in words a player reads, the pop
+// menu `PopMenu.xml`, the level emblems `level_pic191.an` .. `level_pic195.an`, the default
+// background, the fame, MVP and charm pictures, the angel names and the angel effects of
+// `AngelBadge\`. The starter set carries them; tests also write them as loose files.
 #include <cstddef>
 #include <cstdint>
 #include <string>
