@@ -43,16 +43,24 @@ using layout::Btn;
 using layout::Text;
 using layout::With;
 
+// A button's look at its width (a control draws its picture at the picture's own size, so a
+// wider picture would stick out past a narrow button): the plain 56 or one of kFaceWidths.
+constexpr int kFaceWidths[] = {24, 30, 36, 50};
+std::string Face(int width)
+{
+    return width == 56 ? std::string(kButton) : std::string(kButton) + "_" + std::to_string(width);
+}
+
 class CPetLayout {
 public:
     explicit CPetLayout(LayoutWriter& w) : m_w(w) {}
     void Button(const std::string& name, int x, int y, const std::string& text = "", int width = 56)
     {
-        m_w.Leaf("Button", Btn(Text(Box(name, x, y, width, 22), text), kButton));
+        m_w.Leaf("Button", Btn(Text(Box(name, x, y, width, 22), text), Face(width).c_str()));
     }
     void Check(const std::string& name, int x, int y, const std::string& text, int width)
     {
-        m_w.Leaf("CheckBox", Btn(Text(Box(name, x, y, width, 22), text), kButton));
+        m_w.Leaf("CheckBox", Btn(Text(Box(name, x, y, width, 22), text), Face(width).c_str()));
     }
     void Label(const std::string& name, int x, int y, int width = 100)
     {
@@ -218,8 +226,18 @@ std::string PetInfoLayout()
 const std::vector<SFrontDoorPicture>& PetInfoPictureList()
 {
     using namespace pet_layout;
+    static const std::vector<std::string> faces = [] {
+        std::vector<std::string> names;
+        for (int width : kFaceWidths)
+            names.push_back(Face(width));
+        return names;
+    }();
     static const std::vector<SFrontDoorPicture> pictures = {
         {kFolder, kButton, 56, 22, kButtonColour, kButtonColour},
+        {kFolder, faces[0].c_str(), uint32_t(kFaceWidths[0]), 22, kButtonColour, kButtonColour},
+        {kFolder, faces[1].c_str(), uint32_t(kFaceWidths[1]), 22, kButtonColour, kButtonColour},
+        {kFolder, faces[2].c_str(), uint32_t(kFaceWidths[2]), 22, kButtonColour, kButtonColour},
+        {kFolder, faces[3].c_str(), uint32_t(kFaceWidths[3]), 22, kButtonColour, kButtonColour},
         {kFolder, kSlot, 16, 16, kSlotColour, kSlotColour},
         {kFolder, kPanel, uint32_t(kPetInfoW), uint32_t(kPetInfoH), kPetPanelColour, kPetPanelColour},
         {kFolder, kBar, uint32_t(kPetBarW), uint32_t(kPetBarH), kPetBarColour, kPetBarColour},

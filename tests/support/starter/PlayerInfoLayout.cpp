@@ -305,17 +305,17 @@ void ZodiacWindows(LayoutWriter& w)
     w.Close();
     OpenPage(w, "ZoStar");
     Close(w, "ZoZodiacClose");
-    // The guardian pair, the trial, the help and the two angel pairs along the bottom (one of
-    // each pair is shown).
+    // The guardian pair, the trial, the help and the two angel pairs along the bottom (the
+    // page shows one button of each pair, in the pair's place).
     const struct {
         const char* name;
         int x;
         const char* text;
-    } bottom[] = {{"StarCall", 130, "召唤"}, {"StarHide", 190, "隐藏"}, {"StarTask", 250, "考验"}, {"ZoWenhao", 310, "?"},
-                  {"ZoCallAngelD", 370, "大天使"}, {"ZoHideAngelD", 430, "隐藏"}, {"ZoCallAngelX", 490, "小天使"},
-                  {"ZoHideAngelX", 550, "隐藏"}};
+    } bottom[] = {{"StarCall", 40, "召唤"},      {"StarHide", 40, "隐藏"},      {"StarTask", 100, "考验"},
+                  {"ZoWenhao", 160, "?"},        {"ZoCallAngelD", 220, "大天使"}, {"ZoHideAngelD", 220, "隐藏"},
+                  {"ZoCallAngelX", 280, "小天使"}, {"ZoHideAngelX", 280, "隐藏"}};
     for (const auto& b : bottom)
-        Button(w, b.name, b.x - 90, 470, 56, 28, b.text);
+        Button(w, b.name, b.x, 470, 56, 28, b.text);
     Label(w, "starelfNum", 480, 420, 100);
     Label(w, "elfNum", 480, 440, 100);
     for (int sign = 0; sign < 12; ++sign) {
@@ -406,9 +406,11 @@ void ProfilePage(LayoutWriter& w)
     for (int i = 1; i <= 10; ++i)
         Pic(w, PinfoName("zhimingdu%d", i), 80 + (i - 1) * 18, 182, 16, 16);
     Pic(w, "mvp", 300, 180, 32, 32);
-    for (const char* label : {"familyname", "offer", "intimate", "nextawardtime", "onlinetime", "minidancertime", "address",
-                              "zaixiantime", "luckvalue", "performance", "performancevz"})
-        Label(w, label, 10, 220);
+    // The profile's texts, each in a place of its own: three rows under the charm, two at the foot.
+    const char* texts[] = {"familyname", "offer",      "intimate",  "nextawardtime", "onlinetime",   "minidancertime",
+                           "address",    "zaixiantime", "luckvalue", "performance",   "performancevz"};
+    for (int i = 0; i < int(std::size(texts)); ++i)
+        Label(w, texts[i], 10 + (i % 3) * 130, i < 9 ? 100 + (i / 3) * 18 : 292, 126);
     Edit(w, "age_edit", 10, 240);
     Edit(w, "city_edit", 140, 240);
     Edit(w, "IM_edit", 10, 264);
@@ -424,8 +426,9 @@ void StatisticsPage(LayoutWriter& w)
         Bar(w, std::string("pro_") + rates[i], 100, 32 + i * 20);
     }
     Bar(w, "pro_duanwei", 100, 160);
+    int row = 0;
     for (const char* label : {"familyoffer", "privity", "duanweidian", "duanwei", "bestscore", "weeklyscore", "weeklywin", "duanweitip"})
-        Label(w, label, 250, 30);
+        Label(w, label, 250, 30 + 18 * row++, 140);
     for (int i = 1; i <= 24; ++i)
         Pic(w, PinfoName("duanwei%d", i), 10 + (i - 1) * 14, 190, 12, 12);
     // The twelve signs of the constellation page (passed or not; one of each pair is shown in
@@ -556,14 +559,15 @@ std::string PlayerInfoLayout()
     CheckBox(w, "OpenBill", 300, 80, 40, 20, "账单");
     CheckBox(w, "OpenInvite", 344, 80, 40, 20, "邀请");
     CheckBox(w, "OpenInfo", 388, 80, 40, 20, "资料");
-    // Views: the dancer, the companion under it and the companion's switch (one of the pair).
+    // Views: the dancer, the companion under it and the companion's switch (a pair in one
+    // place: the card shows one of them).
     Show(w, "AvatarShow", 420, 110, 160, 220);
     Show(w, "PetShow", 420, 330, 160, 100);
     Show(w, "CouplePetShow", 420, 330, 160, 100);
     Pic(w, "PetTipShow", 420, 330, 20, 20);
     Pic(w, "CouplePetTipShow", 560, 330, 20, 20);
     Button(w, "Showpet", 420, 436, 76, 24, "显示伙伴");
-    Button(w, "NoShowpet", 504, 436, 76, 24, "隐藏伙伴");
+    Button(w, "NoShowpet", 420, 436, 76, 24, "隐藏伙伴");
     // Actions along the foot of the card, two rows.
     const struct {
         const char* name;
