@@ -2439,7 +2439,7 @@ shot pet-dialog-carried
 # (11005) speaks: 关闭. A double click on the rename card opens the rename window; the name typed
 # and its 确定 send 11004 again, whose answer closes the window: 关闭. A loaded machine may take a
 # double click for two single ones, so each is tried again a few times.
-click 273 437          # 道具
+click 623 461          # 道具
 sleep 1
 shot pet-items
 lists=$(seen "got message 11010")
@@ -2485,8 +2485,8 @@ shot pet-dialog-closed
 # (56000); its honour window (徽章) opens over the card and closes; on the statistics page the
 # sign 天蝎 (7) opens its stars, the fourth lights after the question (56013 {7, 3}, then the
 # page again), the sign and the card close. The places come from the starter layout
-# PlayerInformationDlg\PlayerInformationDlg_man.xml: the card at (100, 40), the star window at
-# (120, 60), the honour window at (150, 60).
+# PlayerInformationDlg\PlayerInformationDlg_man.xml: the card at (100, 40), its X at (670, 46); the
+# star and honour windows take the card's place, their X where the card has its own.
 sleep 2                # the pet dialog's closing effects end
 zodiac=$(seen "got message 56000")
 click 564 467 2        # 详细
@@ -2496,20 +2496,20 @@ alive
 shot card
 click 627 57 1.5       # 徽章
 shot card-honours
-click 531 75 1.5       # X of the honour window
+click 682 57 1.5       # X of the honour window
 click 204 155 1        # the statistics tab
 shot card-statistics
 click 208 434 1.5      # 天蝎
 shot card-sign-7
 zodiac=$(seen "got message 56000")
-click 300 210 1        # the fourth star
+click 280 190 1        # the fourth star
 shot card-star-question
 click 300 342          # 确定
 wait_peer "the star lit" "got message 56013 with body \[07 03\]"
 wait_more "the page asked again" "got message 56000" "$zodiac"
 sleep 1
 shot card-star-lit
-click 658 74 1         # X of the star window
+click 682 57 1         # X of the star window
 click 682 57 1.5       # X of the card
 alive
 shot card-closed

@@ -178,7 +178,7 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         g_seen.points = testsupport::UiLabel("PC_CntPoint");
         Click("PC_Change");
         return Next();
-    case 12: // level 4 with 1500 of 2000 experience: the experience waits for the upgrade task
+    case 12: // level 12 with 23000 of 23400 experience: the experience waits for the upgrade task
         if (testsupport::UiNoticeText().empty() || ++g_run.wait < 3)
             return;
         g_seen.capped = testsupport::UiNoticeText();

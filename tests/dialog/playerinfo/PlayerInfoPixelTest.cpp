@@ -154,13 +154,13 @@ TEST(PlayerInfoPixels, TheExchangeWindowShowsTheChosenKind)
         if (std::getenv("QEL_DUMP"))
             WritePng("/tmp/player_card_exchange.png", 800, 600, px);
         auto at = [&](int x, int y) { return px[size_t(y) * 800 + size_t(x)]; };
-        // The panel at its lower left, away from labels and buttons; the card beside it.
-        const int panelX = kPlayerInfoExchangeX + 6, panelY = kPlayerInfoExchangeY + 150;
+        // The panel at its lower left, away from labels and buttons; nothing of it left of it.
+        const int panelX = kPlayerInfoExchangeX + 6, panelY = kPlayerInfoExchangeY + 250;
         EXPECT_TRUE(NearColour(at(panelX, panelY), kPlayerInfoPanelColour, 8)) << std::hex << at(panelX, panelY);
-        const int outsideX = kPlayerInfoExchangeX + 310;
+        const int outsideX = kPlayerInfoExchangeX - 10;
         EXPECT_FALSE(NearColour(at(outsideX, panelY), kPlayerInfoPanelColour, 8)) << std::hex << at(outsideX, panelY);
-        // The kind's picture (40 x 40 at 250, 30 in the window).
-        const int kindX = kPlayerInfoExchangeX + 270, kindY = kPlayerInfoExchangeY + 50;
+        // The kind's picture (40 x 40 at 320, 50 in the window).
+        const int kindX = kPlayerInfoExchangeX + 340, kindY = kPlayerInfoExchangeY + 70;
         EXPECT_TRUE(NearColour(at(kindX, kindY), PlayerInfoExchangeColour(1), 8)) << std::hex << at(kindX, kindY);
         EXPECT_FALSE(NearColour(at(kindX, kindY), PlayerInfoExchangeColour(0), 8));
     });

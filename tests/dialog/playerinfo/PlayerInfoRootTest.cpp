@@ -2,7 +2,8 @@
 // lobby the own-card button opens the real player's card through the lobby's link; the card asks
 // for its background (2169) and its record (2037), and the answer 2038 fills the name, the level
 // and the avatar. Closed, the card of a player of the lobby's list (its row menu) is opened; its
-// whisper button puts "[name] " into the lobby's chat input.
+// whisper button puts "[name] " into the lobby's chat input. Each card shows the level the lobby
+// shows for that player: the own panel's level, the list's record of the other player.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -17,6 +18,8 @@
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "2DControl/buttons/CtlButton.h"
 #include "2DControl/lists/CtlReportList.h"
+#include "data/player/PlayerInfo.h"
+#include "data/player/PlayerInfoMgr.h"
 #include "dialog/noticebox/NoticeDlg.h"
 #include "net/NetHandler.h"
 #include "platform/Settings.h"
@@ -41,9 +44,9 @@ namespace player_info_root_test {
 namespace {
 
 struct SSeen {
-    std::string ownName, ownLevel;
+    std::string ownName, ownLevel, lobbyLevel;
     bool ownAvatar = false;
-    std::string otherName;
+    std::string otherName, otherLevel, otherListedLevel;
     std::string chatInput;
 };
 SSeen g_seen;
@@ -66,6 +69,7 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
     case 2:
         if (++g_run.wait < 5)
             return;
+        g_seen.lobbyLevel = testsupport::UiLabel("charlevel");
         Click("DetailButton");
         return Next();
     case 3: { // the card arrives: name, level and avatar
@@ -95,6 +99,10 @@ void Drive(CQelGameMgr::EEvent event, const char*, bool)
         if (testsupport::UiLabel("name").empty() || !UiCtl("Dialog") || UiCtl("Dialog")->IsDisabled())
             return;
         g_seen.otherName = testsupport::UiLabel("name");
+        g_seen.otherLevel = testsupport::UiLabel("level");
+        if (CPlayerInfoMgr* players = CPlayerInfoMgr::Get())
+            if (const CPlayerInfo* listed = players->FindPlayer(g_seen.otherName.c_str()))
+                g_seen.otherListedLevel = std::to_string(listed->m_level);
         if (auto* dialog = dynamic_cast<Ctl2D::CCtl3StateButton*>(UiCtl("Dialog")))
             dialog->SetCheck(true);
         Click("Dialog");
@@ -168,9 +176,14 @@ TEST_F(PlayerInfoRoot, LobbyOpensTheOwnCardAndAListedPlayersCardWhoseWhisperReac
     EXPECT_EQ(g_run.failure, "");
     EXPECT_TRUE(g_run.done);
     EXPECT_EQ(g_seen.ownName, "新舞者");
-    EXPECT_EQ(g_seen.ownLevel, "Level:4");
+    // One level for the player on every screen: the lobby's panel and the card (the own record
+    // and the card's answer carry the experience of level 12, the rooms' blocks level 12).
+    EXPECT_EQ(g_seen.lobbyLevel, "12");
+    EXPECT_EQ(g_seen.ownLevel, "Level:" + g_seen.lobbyLevel);
     EXPECT_TRUE(g_seen.ownAvatar);
     EXPECT_FALSE(g_seen.otherName.empty());
+    EXPECT_FALSE(g_seen.otherListedLevel.empty());
+    EXPECT_EQ(g_seen.otherLevel, "Level:" + g_seen.otherListedLevel);
     EXPECT_EQ(g_seen.chatInput, "[" + g_seen.otherName + "] ");
 
     // The card's requests as the peer received them, byte by byte.

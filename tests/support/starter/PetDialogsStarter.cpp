@@ -54,20 +54,20 @@ void WriteMonsterCapturePanel(LayoutWriter& w)
         w.Leaf("NumLabel", With(Box(n, x, y, 66, 18), {{"number", "0"}, {"labelnum", "6"}, {"diginame", "ec_digits"}}));
     };
     w.Open("Window", Bg(Box("win_ec", kCaptureX, kCaptureY, kCaptureW, kCaptureH), "ec_panel"));
-    // The naming window first: it lies over the cells.
-    w.Open("Window", Bg(Box("namepet", 190, 160, 200, 110), "ec_panel"));
+    // The naming window first, in the corner under the cells.
+    w.Open("Window", Bg(Box("namepet", kCaptureW - 210, kCaptureCellY + kCaptureCellH, 200, 110), "ec_name_panel"));
     label("namepet_title", 10, 8, 180, "请输入伙伴的名字");
     w.Leaf("EditBox", With(Bg(Box("Petname", 25, 36, 150, 20), "ec_edit"), {{"limittext", "16"}, {"color", "ffffffff"}}));
     w.Leaf("Button", Btn(Text(Box("nameok", 20, 76, 70, 24), "确定"), "ec_button"));
     w.Leaf("Button", Btn(Text(Box("namecancel", 110, 76, 70, 24), "取消"), "ec_button"));
     w.Close();
-    w.Leaf("Button", Btn(Text(Box("btn_ec_close", kCaptureW - 30, 6, 24, 22), "X"), "ec_button"));
+    w.Leaf("Button", Btn(Text(Box("btn_ec_close", kCaptureW - 30, 6, 24, 22), "X"), "ec_close"));
     label("lbl_huntpt_tips", 20, 12, 160, "狩猎值");
     number("lbl_huntpt_cur", 200, 12);
     label("lbl_slash", 270, 12, 10, "/");
     number("lbl_huntpt_max", 284, 12);
     w.Leaf("Button", Btn(Text(Box("btn_pg_prev", 180, kCaptureH - 36, 70, 24), "上一页"), "ec_button"));
-    w.Leaf("Button", Btn(Text(Box("btn_pg_next", 330, kCaptureH - 36, 70, 24), "下一页"), "ec_button"));
+    w.Leaf("Button", Btn(Text(Box("btn_pg_next", 260, kCaptureH - 36, 70, 24), "下一页"), "ec_button"));
     for (int r = 0; r < 4; ++r) {
         w.Open("Window", Box(name("win_monster%d", r), kCaptureCellX + r * kCaptureCellStep, kCaptureCellY, kCaptureCellW, kCaptureCellH));
         w.Leaf("Button", Btn(Text(Box(name("btn_tame%d", r), 30, kCaptureCellH - 30, 70, 24), "驯服"), "ec_button"));
@@ -173,6 +173,9 @@ const std::vector<SFrontDoorPicture>& PetDialogsPictureList()
             // The card's capture panel.
             {"PlayerInformationDlg\\", "ec_panel", uint32_t(kCaptureW), uint32_t(kCaptureH), kCapturePanelColour, kCapturePanelColour},
             {"PlayerInformationDlg\\", "ec_button", 70, 24, kButtonColour, kButtonColour},
+            // The naming window's panel and the close button's face, each of its control's size.
+            {"PlayerInformationDlg\\", "ec_name_panel", 200, 110, 0xFF30404Cu, 0xFF30404Cu},
+            {"PlayerInformationDlg\\", "ec_close", 24, 22, kButtonColour, kButtonColour},
             {"PlayerInformationDlg\\", "ec_edit", 150, 20, 0xFF182430u, 0xFF182430u},
             {"PlayerInformationDlg\\", "ec_digits", 11, 18, 0xFFFFFFFFu, 0xFFD0D0D0u},
             {"PlayerInformationDlg\\", "ec_light", uint32_t(kCaptureLightSide), uint32_t(kCaptureLightSide), kCaptureLightColour,

@@ -34,7 +34,7 @@ uint32_t RiskFindPictureColour(int32_t itemId);
 // at (kCaptureCellX + r * kCaptureCellStep, kCaptureCellY) inside the panel; its model view at the
 // cell's top, its lights in info windows 1 and 2 (light k at kCaptureLightX + k * kCaptureLightStep,
 // at kCaptureLightY inside the info window, which stands at kCaptureInfoY in the cell).
-constexpr int kCaptureX = 110, kCaptureY = 60, kCaptureW = 580, kCaptureH = 460;
+constexpr int kCaptureX = 100, kCaptureY = 40, kCaptureW = 600, kCaptureH = 520;
 constexpr int kCaptureCellX = 10, kCaptureCellY = 50, kCaptureCellStep = 140, kCaptureCellW = 130, kCaptureCellH = 360;
 constexpr int kCaptureModelX = 5, kCaptureModelY = 5, kCaptureModelW = 120, kCaptureModelH = 150;
 constexpr int kCaptureInfoY = 160, kCaptureLightX = 4, kCaptureLightY = 80, kCaptureLightStep = 20, kCaptureLightSide = 16;

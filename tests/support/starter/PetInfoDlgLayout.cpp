@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <utility>
 
 #include "support/files/ArchiveWriter.h"
 #include "support/files/ImageFixtures.h"
@@ -42,16 +43,24 @@ using layout::Btn;
 using layout::Text;
 using layout::With;
 
+// A button's look at its width (a control draws its picture at the picture's own size, so a
+// wider picture would stick out past a narrow button): the plain 56 or one of kFaceWidths.
+constexpr int kFaceWidths[] = {24, 30, 36, 50};
+std::string Face(int width)
+{
+    return width == 56 ? std::string(kButton) : std::string(kButton) + "_" + std::to_string(width);
+}
+
 class CPetLayout {
 public:
     explicit CPetLayout(LayoutWriter& w) : m_w(w) {}
     void Button(const std::string& name, int x, int y, const std::string& text = "", int width = 56)
     {
-        m_w.Leaf("Button", Btn(Text(Box(name, x, y, width, 22), text), kButton));
+        m_w.Leaf("Button", Btn(Text(Box(name, x, y, width, 22), text), Face(width).c_str()));
     }
     void Check(const std::string& name, int x, int y, const std::string& text, int width)
     {
-        m_w.Leaf("CheckBox", Btn(Text(Box(name, x, y, width, 22), text), kButton));
+        m_w.Leaf("CheckBox", Btn(Text(Box(name, x, y, width, 22), text), Face(width).c_str()));
     }
     void Label(const std::string& name, int x, int y, int width = 100)
     {
@@ -78,9 +87,10 @@ void Cabinet(LayoutWriter& w)
 {
     CPetLayout l(w);
     // The tabs are check boxes: the ticked one names the page, whatever the mouse does elsewhere.
-    l.Check("motion", 20, 366, "动作", 50);
-    l.Check("cloth", 74, 366, "服饰", 50);
-    l.Check("item", 128, 366, "道具", 50);
+    // Right of the cells, clear of the dressing slots above them.
+    l.Check("motion", 370, 390, "动作", 50);
+    l.Check("cloth", 424, 390, "服饰", 50);
+    l.Check("item", 478, 390, "道具", 50);
     for (int i = 1; i <= 8; ++i) {
         const int x = kPetCellX + (i - 1) * kPetCellStep;
         // The cell's button comes first, so that it lies over the cell and takes the player's
@@ -130,9 +140,11 @@ void InformationWindow(LayoutWriter& w)
         l.Pic(mark, 440, 250, 80, 20, kStage);
     l.Pic("time1", kPetDigitX, kPetDigitY, kPetDigitW, kPetDigitH);
     l.Pic("time2", kPetDigitX + kPetDigitW + 2, kPetDigitY, kPetDigitW, kPetDigitH);
-    const char* buttons[] = {"takeon", "gorest", "goRisk", "callback", "claim", "yiqi", "xufei"};
+    const std::pair<const char*, const char*> buttons[] = {{"takeon", "携带"},   {"gorest", "休息"}, {"goRisk", "探险"},
+                                                           {"callback", "召回"}, {"claim", "领养"},  {"yiqi", "放弃"},
+                                                           {"xufei", "续费"}};
     for (int i = 0; i < 7; ++i)
-        l.Button(buttons[i], 20 + i * 64, 420, buttons[i]);
+        l.Button(buttons[i].first, 20 + i * 64, 420, buttons[i].second);
     l.Button("elevel1", 300, 340, "进化", 56);
     l.Label("elevel", 360, 340, 60);
     l.Label("labelelevel1", 420, 340, 100);
@@ -146,7 +158,7 @@ void InformationWindow(LayoutWriter& w)
     Cabinet(w);
     w.Open("Window", Bg(Box("win_gift_counter", 440, 300, 100, 30), kSlot));
     l.Label("lblGift", 4, 6, 60);
-    l.Button("btnGiftCounter", 66, 4, "", 30);
+    l.Button("btnGiftCounter", 66, 4, "详情", 30);
     w.Close();
     l.Button("close", kPetInfoW - 30, 6, "X", 24);
     l.Button("ok", kPetInfoW - 70, kPetInfoH - 30, "OK", 56);
@@ -162,20 +174,21 @@ void EvolutionWindow(LayoutWriter& w)
     l.Label("labelevolution", 10, 10, 220);
     for (const char* stage : {"maonv2", "maonv3", "girl2", "girl3"})
         l.Pic(stage, 80, 40, 80, 60, kStage);
-    l.Button("evolutionok", 20, 120, "确定");
-    l.Button("evolutioncancel", 160, 120, "取消");
+    l.Button("evolutionok", 20, 114, "确定");
+    l.Button("evolutioncancel", 160, 114, "取消");
     w.Close();
 }
 
-// The rename and the clothes renewal windows, over the information window.
+// The rename and the clothes renewal windows, over the information window, in one place (one
+// of them is open at a time).
 void CabinetWindows(LayoutWriter& w)
 {
     CPetLayout l(w);
-    w.Open("Window", Bg(Box("PetChangename", kPetInfoX + 160, kPetInfoY + 140, 240, 120), kRenamePanel));
-    l.Label("lastpetname", 10, 10, 220);
-    w.Leaf("EditBox", With(Box("Petname", 10, 40, 200, 20), {{"limittext", "15"}}));
-    l.Button("Changenameok", 20, 80, "确定");
-    l.Button("Changenamecancel", 160, 80, "取消");
+    w.Open("Window", Bg(Box("PetChangename", kPetInfoX + 140, kPetInfoY + 120, 280, 200), kRenamePanel));
+    l.Label("lastpetname", 30, 30, 220);
+    w.Leaf("EditBox", With(Box("Petname", 30, 60, 200, 20), {{"limittext", "15"}}));
+    l.Button("Changenameok", 40, 100, "确定");
+    l.Button("Changenamecancel", 180, 100, "取消");
     w.Close();
     w.Open("Window", Bg(Box("RenewWin", kPetInfoX + 140, kPetInfoY + 120, 280, 200), kRenewPanel));
     l.Label("ItemName", 10, 10, 200);
@@ -186,7 +199,7 @@ void CabinetWindows(LayoutWriter& w)
     l.Label("M_count", 180, 100, 90);
     l.Button("renew", 40, 160, "续费");
     l.Button("notrenew", 180, 160, "取消");
-    w.Leaf("ComboButton", With(Box("price_list", 110, 64, 160, 20), {{"combonum", "4"}, {"bgnormal", kButton}}));
+    w.Leaf("ComboButton", With(Text(Box("price_list", 110, 64, 160, 20), "期限"), {{"combonum", "4"}, {"bgnormal", kButton}}));
     w.Close();
 }
 
@@ -213,8 +226,18 @@ std::string PetInfoLayout()
 const std::vector<SFrontDoorPicture>& PetInfoPictureList()
 {
     using namespace pet_layout;
+    static const std::vector<std::string> faces = [] {
+        std::vector<std::string> names;
+        for (int width : kFaceWidths)
+            names.push_back(Face(width));
+        return names;
+    }();
     static const std::vector<SFrontDoorPicture> pictures = {
         {kFolder, kButton, 56, 22, kButtonColour, kButtonColour},
+        {kFolder, faces[0].c_str(), uint32_t(kFaceWidths[0]), 22, kButtonColour, kButtonColour},
+        {kFolder, faces[1].c_str(), uint32_t(kFaceWidths[1]), 22, kButtonColour, kButtonColour},
+        {kFolder, faces[2].c_str(), uint32_t(kFaceWidths[2]), 22, kButtonColour, kButtonColour},
+        {kFolder, faces[3].c_str(), uint32_t(kFaceWidths[3]), 22, kButtonColour, kButtonColour},
         {kFolder, kSlot, 16, 16, kSlotColour, kSlotColour},
         {kFolder, kPanel, uint32_t(kPetInfoW), uint32_t(kPetInfoH), kPetPanelColour, kPetPanelColour},
         {kFolder, kBar, uint32_t(kPetBarW), uint32_t(kPetBarH), kPetBarColour, kPetBarColour},
@@ -223,7 +246,7 @@ const std::vector<SFrontDoorPicture>& PetInfoPictureList()
         {kFolder, kEquipped, uint32_t(kPetCellW), uint32_t(kPetEquippedH), kPetEquippedColour, kPetEquippedColour},
         {kFolder, kCell, uint32_t(kPetCellW), 24, 0, 0},
         {kFolder, kEvolutionPanel, 240, 160, kPetPanelColour, kPetPanelColour},
-        {kFolder, kRenamePanel, 240, 120, kPetPanelColour, kPetPanelColour},
+        {kFolder, kRenamePanel, 280, 200, kPetPanelColour, kPetPanelColour},
         {kFolder, kRenewPanel, 280, 200, kPetPanelColour, kPetPanelColour},
         // The item page's cells show these at the cell's size.
         {"Item2D_Pack\\", PetItemPictureName(kPetDemoRenameCard), uint32_t(kPetCellW), 24,

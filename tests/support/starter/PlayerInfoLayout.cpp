@@ -1,7 +1,9 @@
 #include "support/starter/PlayerInfoLayout.h"
 
 #include <cstdio>
+#include <iterator>
 #include <map>
+#include <set>
 
 #include "support/files/ArchiveWriter.h"
 #include "support/files/ImageFixtures.h"
@@ -15,13 +17,13 @@ namespace testsupport {
 
 namespace pinfo_layout {
 
-constexpr const char* kButton = "pinfo_button";
 constexpr const char* kSlot = "pinfo_slot";
 constexpr const char* kPanel = "pinfo_panel";
-// The windows over the card (300 x 200).
-constexpr const char* kWindow = "pinfo_window";
 constexpr uint32_t kButtonColour = 0xFFB8D0E8u, kSlotColour = 0xFF8098B0u, kPanelColour = kPlayerInfoPanelColour;
 constexpr uint32_t kBarColour = 0xFF60C060u;
+// Every window over the card covers the card whole: the card shows one of them at a time, as
+// pages, with its close button where the card has its own.
+constexpr int kCloseX = kPlayerInfoW - 30, kCloseY = 6, kCloseW = 24, kCloseH = 22;
 
 std::string PinfoName(const char* format, int n)
 {
@@ -43,19 +45,45 @@ using layout::Btn;
 using layout::Text;
 using layout::With;
 
-void Button(LayoutWriter& w, const std::string& name, int x, int y, int width = 60, int height = 22, const std::string& text = "")
+// A button's look, one picture per size it is shown at (a control draws its picture at the
+// picture's own size, so a picture of another size would stick out or leave part of the face
+// unclickable); PlayerInfoPictureList makes every size the layouts name.
+std::string Face(int width, int height)
 {
-    w.Leaf("Button", Btn(Text(Box(name, x, y, width, height), text), kButton));
+    return "pinfo_button_" + std::to_string(width) + "x" + std::to_string(height);
 }
 
-void CheckBox(LayoutWriter& w, const std::string& name, int x, int y, int width = 60, int height = 22, const std::string& text = "")
+void Button(LayoutWriter& w, const std::string& name, int x, int y, int width, int height, const std::string& text)
 {
-    w.Leaf("CheckBox", Btn(Text(Box(name, x, y, width, height), text), kButton));
+    w.Leaf("Button", Btn(Text(Box(name, x, y, width, height), text), Face(width, height).c_str()));
+}
+
+void CheckBox(LayoutWriter& w, const std::string& name, int x, int y, int width, int height, const std::string& text)
+{
+    w.Leaf("CheckBox", Btn(Text(Box(name, x, y, width, height), text), Face(width, height).c_str()));
+}
+
+// A clear button over a picture of its own (a badge, a star, a cell): the picture under it is
+// its face.
+void Cell(LayoutWriter& w, const char* kind, const std::string& name, int x, int y, int width, int height)
+{
+    w.Leaf(kind, Btn(Box(name, x, y, width, height), "empty.an"));
+}
+
+void Close(LayoutWriter& w, const std::string& name)
+{
+    Button(w, name, kCloseX, kCloseY, kCloseW, kCloseH, "X");
 }
 
 void Label(LayoutWriter& w, const std::string& name, int x, int y, int width = 80, int height = 18)
 {
     w.Leaf("Label", Text(Box(name, x, y, width, height), ""));
+}
+
+// A label with a fixed caption (what the value beside it is).
+void Caption(LayoutWriter& w, const std::string& name, int x, int y, int width, const std::string& text)
+{
+    w.Leaf("Label", With(Text(Box(name, x, y, width, 18), text), {{"color", "ffffffff"}}));
 }
 
 void Pic(LayoutWriter& w, const std::string& name, int x, int y, int width, int height, const char* picture = kSlot)
@@ -70,9 +98,9 @@ void Bar(LayoutWriter& w, const std::string& name, int x, int y, int width = 120
     w.Leaf("ProgressBar", a);
 }
 
-void Edit(LayoutWriter& w, const std::string& name, int x, int y)
+void Edit(LayoutWriter& w, const std::string& name, int x, int y, int width = 120)
 {
-    w.Leaf("EditBox", With(Box(name, x, y, 120, 20), {{"limittext", "12"}}));
+    w.Leaf("EditBox", With(Box(name, x, y, width, 20), {{"limittext", "12"}}));
 }
 
 void Show(LayoutWriter& w, const std::string& name, int x, int y, int width, int height)
@@ -80,170 +108,216 @@ void Show(LayoutWriter& w, const std::string& name, int x, int y, int width, int
     w.Leaf("AvtShow", Box(name, x, y, width, height));
 }
 
+// A window over the card, in the card's place.
+void OpenPage(LayoutWriter& w, const std::string& name)
+{
+    w.Open("Window", Bg(Box(name, kPlayerInfoX, kPlayerInfoY, kPlayerInfoW, kPlayerInfoH), kPanel));
+}
+
 // The promoter windows: applications, the promoter's trainees (with enlisting) and the
-// trainee's promoter, and the study-point exchange; each a panel over the card.
+// trainee's promoter, and the study-point exchange; each a page over the card.
 void PromoterWindows(LayoutWriter& w)
 {
-    w.Open("Window", Bg(Box("SpreaderApplyWindow", 200, 150, 300, 200), kWindow));
-    Button(w, "SpreaderApplyWindow_OK", 60, 170, 60, 20, "申请");
-    Button(w, "SpreaderApplyWindow_Cancel", 130, 170, 60, 20, "取消");
-    Button(w, "SAColse", 236, 4, 60, 22, "X");
+    OpenPage(w, "SpreaderApplyWindow");
+    Caption(w, "SpreaderApplyTitle", 40, 40, 300, "申请成为推广员");
+    Button(w, "SpreaderApplyWindow_OK", 200, 460, 80, 28, "申请");
+    Button(w, "SpreaderApplyWindow_Cancel", 320, 460, 80, 28, "取消");
+    Close(w, "SAColse");
     w.Close();
-    w.Open("Window", Bg(Box("AccepterApplyWindow", 200, 150, 300, 200), kWindow));
-    Edit(w, "SpreaderName", 20, 60);
-    Button(w, "AccepterApplyWindow_OK", 60, 170, 60, 20, "申请");
-    Button(w, "AccepterApplyWindow_Cancel", 130, 170, 60, 20, "取消");
-    Button(w, "AAClose", 236, 4, 60, 22, "X");
+    OpenPage(w, "AccepterApplyWindow");
+    Caption(w, "AccepterApplyTitle", 40, 40, 300, "填写推广员的名字");
+    Edit(w, "SpreaderName", 40, 70, 200);
+    Button(w, "AccepterApplyWindow_OK", 200, 460, 80, 28, "申请");
+    Button(w, "AccepterApplyWindow_Cancel", 320, 460, 80, 28, "取消");
+    Close(w, "AAClose");
     w.Close();
-    w.Open("Window", Bg(Box("AccepterWindow", 200, 150, 300, 200), kWindow));
-    Pic(w, "A_MyAccepterBG", 10, 4, 80, 20);
-    Pic(w, "A_SpreaderDetailBG", 90, 4, 80, 20);
-    Button(w, "A_MyAccepter", 10, 4, 80, 20, "我的学员");
-    Button(w, "A_SpreaderDetail", 90, 4, 80, 20, "推广详情");
-    Button(w, "A_ShowEnlist", 10, 170, 60, 20, "招募");
-    Button(w, "A_quit", 80, 170, 60, 20, "辞职");
-    Button(w, "AClose", 236, 4, 60, 22, "X");
-    w.Open("Window", Box("MyAccepterWindow", 0, 28, 300, 140));
-    w.Open("ReportList", With(Box("AccepterList", 10, 0, 280, 100), {{"height", "20"}})).Open("Columns", {{"count", "2"}});
-    w.Leaf("Column", {{"width", "140"}, {"color", "ffffffff"}});
-    w.Leaf("Column", {{"width", "140"}, {"color", "ffffffff"}});
+    OpenPage(w, "AccepterWindow");
+    // The two page buttons over their lit backgrounds, the pages below them.
+    Pic(w, "A_MyAccepterBG", 20, 10, 100, 28);
+    Pic(w, "A_SpreaderDetailBG", 130, 10, 100, 28);
+    Button(w, "A_MyAccepter", 20, 10, 100, 28, "我的学员");
+    Button(w, "A_SpreaderDetail", 130, 10, 100, 28, "推广详情");
+    Button(w, "A_ShowEnlist", 200, 470, 80, 28, "招募");
+    Button(w, "A_quit", 320, 470, 80, 28, "辞职");
+    Close(w, "AClose");
+    w.Open("Window", Box("MyAccepterWindow", 20, 50, 560, 400));
+    w.Open("ReportList", With(Box("AccepterList", 0, 0, 560, 340), {{"height", "20"}})).Open("Columns", {{"count", "2"}});
+    w.Leaf("Column", {{"width", "280"}, {"color", "ffffffff"}});
+    w.Leaf("Column", {{"width", "280"}, {"color", "ffffffff"}});
     w.Close().Close();
-    Label(w, "AccepterCount", 10, 110, 60);
-    Label(w, "MCount", 100, 110, 60);
+    Label(w, "AccepterCount", 0, 360, 120);
+    Label(w, "MCount", 200, 360, 120);
     w.Close();
-    Pic(w, "SpreaderDetailWindow", 0, 28, 300, 140, kSlot);
-    w.Open("Window", Bg(Box("EnlistWindow", 40, 40, 220, 100), kPanel));
-    Edit(w, "E_AccepterName", 20, 20);
-    Button(w, "E_Enlist", 20, 70, 60, 20, "招募");
-    Button(w, "E_Cancel", 100, 70, 60, 20, "取消");
+    Pic(w, "SpreaderDetailWindow", 20, 50, 560, 400, kSlot);
+    w.Open("Window", Bg(Box("EnlistWindow", 20, 50, 560, 400), "pinfo_subpanel"));
+    Caption(w, "EnlistTitle", 40, 40, 300, "填写学员的名字");
+    Edit(w, "E_AccepterName", 40, 70, 200);
+    Button(w, "E_Enlist", 180, 360, 80, 28, "招募");
+    Button(w, "E_Cancel", 300, 360, 80, 28, "取消");
     w.Close();
     w.Close();
-    w.Open("Window", Bg(Box("SpreaderWindow", 200, 150, 300, 200), kWindow));
-    Pic(w, "S_MySpreaderBG", 10, 4, 80, 20);
-    Pic(w, "S_AccepterDetailBG", 90, 4, 80, 20);
-    Button(w, "S_MySpreader", 10, 4, 80, 20, "我的推广员");
-    Button(w, "S_AccepterDetail", 90, 4, 80, 20, "学员详情");
-    Button(w, "S_Quit", 80, 170, 60, 20, "辞职");
-    Button(w, "SClose", 236, 4, 60, 22, "X");
-    w.Open("Window", Box("MySpreaderWindow", 0, 28, 300, 140));
-    Label(w, "S_SpreaderName", 10, 0, 120);
-    Label(w, "S_TotalPoint", 10, 24);
-    Label(w, "S_YesterdayPoint", 10, 48);
-    Label(w, "S_YesterdayHours", 10, 72);
-    Bar(w, "MS_OnlineTime", 10, 100, 200);
+    OpenPage(w, "SpreaderWindow");
+    Pic(w, "S_MySpreaderBG", 20, 10, 100, 28);
+    Pic(w, "S_AccepterDetailBG", 130, 10, 100, 28);
+    Button(w, "S_MySpreader", 20, 10, 100, 28, "我的推广员");
+    Button(w, "S_AccepterDetail", 130, 10, 100, 28, "学员详情");
+    Button(w, "S_Quit", 260, 470, 80, 28, "辞职");
+    Close(w, "SClose");
+    w.Open("Window", Box("MySpreaderWindow", 20, 50, 560, 400));
+    Label(w, "S_SpreaderName", 20, 10, 200);
+    Label(w, "S_TotalPoint", 20, 40, 200);
+    Label(w, "S_YesterdayPoint", 20, 70, 200);
+    Label(w, "S_YesterdayHours", 20, 100, 200);
+    Bar(w, "MS_OnlineTime", 20, 140, 300);
     w.Close();
-    w.Open("Window", Box("AccepterDetailWindow", 0, 28, 300, 140));
-    Label(w, "S_AccepterPoint", 10, 0);
+    w.Open("Window", Box("AccepterDetailWindow", 20, 50, 560, 400));
+    Label(w, "S_AccepterPoint", 20, 10, 200);
     w.Close();
     w.Close();
     // The exchange: kind and amount with their arrows, the kind's picture, points owned and cost.
-    w.Open("Window", Bg(Box("PointChangeWindow", kPlayerInfoExchangeX, kPlayerInfoExchangeY, 300, 200), kWindow));
-    Button(w, "PC_TypePrevious", 10, 40, 60, 22, "<");
-    Label(w, "PC_Label", 80, 42, 100);
-    Button(w, "PC_TypeNext", 180, 40, 60, 22, ">");
+    OpenPage(w, "PointChangeWindow");
+    Caption(w, "PC_Title", 20, 10, 200, "积分兑换");
+    Button(w, "PC_TypePrevious", 20, 60, 40, 28, "<");
+    Label(w, "PC_Label", 70, 64, 160);
+    Button(w, "PC_TypeNext", 240, 60, 40, 28, ">");
     for (int i = 0; i <= 3; ++i)
-        Pic(w, PinfoName("PC_Label_%d", i), 250, 30, 40, 40, PinfoName("pc_label_%d.an", i).c_str());
-    Button(w, "PC_CountPrevious", 10, 80, 60, 22, "<");
-    Label(w, "PC_PointLabel", 80, 82, 100);
-    Button(w, "PC_CountNext", 180, 80, 60, 22, ">");
-    Label(w, "PC_CntPoint", 20, 120, 100);
-    Label(w, "PC_NeedPoint", 150, 120, 100);
-    Button(w, "PC_Change", 120, 170, 60, 22, "兑换");
-    Button(w, "PCClose", 236, 4, 60, 22, "X");
+        Pic(w, PinfoName("PC_Label_%d", i), 320, 50, 40, 40, PinfoName("pc_label_%d.an", i).c_str());
+    Button(w, "PC_CountPrevious", 20, 110, 40, 28, "<");
+    Label(w, "PC_PointLabel", 70, 114, 160);
+    Button(w, "PC_CountNext", 240, 110, 40, 28, ">");
+    Label(w, "PC_CntPoint", 20, 160, 200);
+    Label(w, "PC_NeedPoint", 240, 160, 200);
+    Button(w, "PC_Change", 260, 470, 80, 28, "兑换");
+    Close(w, "PCClose");
     w.Close();
 }
 
-// The bag, promoter, angel, zodiac and rights-game windows open over the card (drawn last, so
-// they come first).
 // The honour window: the chosen badge's texts, progress and buttons, the equip panel (the card
 // places it and its slots by the wearer's slot count) and the grid of 3 x 7 under its scroll bar.
 void HonourWindow(LayoutWriter& w)
 {
-    w.Open("Window", Bg(Box("playerHonour", kPlayerInfoHonourX, kPlayerInfoHonourY, 400, 440), kPanel));
-    Button(w, "Btn_HonourClose", 366, 4, 30, 22, "X");
+    OpenPage(w, "playerHonour");
+    Close(w, "Btn_HonourClose");
     Label(w, "HonourName", 10, 10, 200);
     Label(w, "HonourDesc", 10, 30, 300);
     Bar(w, "Pro_HonourPlan", 10, 56);
-    Button(w, "Btn_HonourEquip", 200, 400, 60, 22, "装备");
-    Button(w, "Btn_HonourUnlade", 270, 400, 60, 22, "卸下");
+    Button(w, "Btn_HonourEquip", 380, 420, 80, 28, "装备");
+    Button(w, "Btn_HonourUnlade", 480, 420, 80, 28, "卸下");
     w.Open("Window", Bg(Box("Win_Equip7", 45, 95, 304, 100), "empty.an"));
     for (int i = 0; i <= 6; ++i) {
         Pic(w, PinfoName("Avt_Equip7Item_%d", i), i * 46 + 6, 5, kPlayerInfoBadgeSide, kPlayerInfoBadgeSide, "empty.an");
-        w.Leaf("CheckBox", Btn(Box(PinfoName("Btn_Equip7Item_%d", i), i * 46, -1, 40, 40), "empty.an"));
+        Cell(w, "CheckBox", PinfoName("Btn_Equip7Item_%d", i), i * 46, -1, 40, 40);
     }
     w.Close();
     Label(w, "Lab_Equip7Panel", 45, 200, 300);
-    w.Leaf("ScrollBarV", Box("Scr_HonourList", 370, 230, 16, 150));
+    w.Leaf("ScrollBarV", Box("Scr_HonourList", 350, 230, 16, 150));
     for (int row = 0; row <= 2; ++row)
         for (int column = 0; column <= 6; ++column) {
             const int x = kPlayerInfoHonourGridX + column * 48, y = kPlayerInfoHonourGridY + row * 48;
             Pic(w, PinfoName2("Avt_HonourItem_%d_%d", row, column), x + 4, y + 4, kPlayerInfoBadgeSide, kPlayerInfoBadgeSide,
                 "empty.an");
-            w.Leaf("CheckBox", Btn(Box(PinfoName2("Btn_HonourItem_%d_%d", row, column), x, y, 44, 44), "empty.an"));
+            Cell(w, "CheckBox", PinfoName2("Btn_HonourItem_%d_%d", row, column), x, y, 44, 44);
         }
     w.Close();
 }
 
-void ChildWindows(LayoutWriter& w)
+// The servant game: the two tabs (capture, rescue) with their windows, the help and letter
+// windows in the same place, the attendants' rows, the friends' rows, the three items.
+void RightsGameWindow(LayoutWriter& w)
 {
-    w.Open("Window", Bg(Box("PlayerShoppingBag", 150, 80, 500, 400), kPanel));
-    w.Leaf("ScrollBarV", Box("ItemScroll", 470, 10, 16, 300));
-    w.Leaf("ComboButton", Btn(With(Box("payment_list", 10, 320, 100, 20), {{"combonum", "2"}}), kButton));
-    Button(w, "bagClose", 436, 4, 60, 22, "X");
-    Button(w, "payment", 120, 320, 60, 22, "支付");
-    Button(w, "ok", 300, 366, 60, 22, "购买");
-    Button(w, "cancel", 370, 366, 60, 22, "取消");
-    Label(w, "bulletin", 10, 300, 450);
-    Label(w, "curpayment", 10, 346, 100);
-    // Sums: full, discounted and left, G then M.
-    const char* sums[] = {"G_Total", "lblDiscountG", "G_count", "M_Total", "lblDiscountM", "M_count"};
-    for (int i = 0; i < 6; ++i)
-        Label(w, sums[i], 200 + (i % 3) * 90, 322 + (i / 3) * 20, 80);
-    for (int i = 0; i <= 2; ++i) {
-        w.Open("Window", Box(PinfoName("WinItem%d", i), 10, 10 + i * 100, 450, 90));
-        Show(w, PinfoName("ItemShow%d", i), 0, 0, 80, 80);
-        Label(w, PinfoName("ItemName%d", i), 90, 0);
-        Label(w, PinfoName("CurPrice%d", i), 90, 20);
-        CheckBox(w, PinfoName("select%d", i), 90, 40, 20, 20);
-        Button(w, PinfoName("price%d", i), 120, 40, 60, 20, "价格");
-        w.Leaf("ComboButton", Btn(With(Box(PinfoName("price_list%d", i), 200, 10, 120, 20), {{"combonum", "4"}}), kButton));
-        w.Close();
+    OpenPage(w, "winRightGames");
+    Close(w, "CloseBT");
+    Button(w, "CaptureBT", 20, 10, 80, 28, "抓捕");
+    Button(w, "RescueBT", 110, 10, 80, 28, "营救");
+    Button(w, "Help", 200, 10, 60, 28, "帮助");
+    Button(w, "xinzi", 270, 10, 60, 28, "消息");
+    Button(w, "change", 340, 10, 60, 28, "兑换");
+    for (const char* pic : {"CaptureBG", "Crown", "RescueBG"})
+        Pic(w, pic, 0, 0, 10, 10);
+    // The tabs' windows and the help and letter windows take one place.
+    Pic(w, "WinCapture", 20, 50, 340, 300, kSlot);
+    Pic(w, "WinRescue", 20, 50, 340, 300, kSlot);
+    Pic(w, "WinHelp", 20, 50, 340, 300, kSlot);
+    w.Open("Window", Bg(Box("WinXinzi", 20, 50, 340, 300), kSlot));
+    Label(w, "xinzi_back", 10, 10, 320);
+    Button(w, "xinzi_close", 10, 260, 80, 28, "关闭");
+    w.Close();
+    Button(w, "helpclose", 280, 360, 80, 28, "关闭帮助");
+    // The counts and their purchases.
+    const struct {
+        const char* label;
+        const char* add;
+    } counts[] = {{"ConfuseNum", "Confuseadd"}, {"RescueNum", "Rescueadd"}, {"MyAttendantsNum", "Attendantadd"}};
+    for (int i = 0; i < 3; ++i) {
+        Label(w, counts[i].label, 380, 60 + i * 34, 120);
+        Button(w, counts[i].add, 510, 56 + i * 34, 60, 28, "增加");
     }
+    Button(w, "Curse", 510, 158, 60, 28, "诅咒");
+    int y = 200;
+    for (const char* label : {"score", "MyNobility", "InteractiveNum", "FledCountdown", "JGZleft"}) {
+        Label(w, label, 380, y, 190);
+        y += 20;
+    }
+    // Own attendants: name, torment and release.
+    for (int i = 0; i <= 2; ++i) {
+        Label(w, PinfoName("MyAttendants%d", i), 20, 360 + i * 32, 100);
+        Button(w, PinfoName("Torment%d", i), 130, 356 + i * 32, 60, 28, "折磨");
+        Button(w, PinfoName("Release%d", i), 200, 356 + i * 32, 60, 28, "释放");
+    }
+    // Friends held by masters: name, rank and the rescue, in rows of 20 inside the rescue window.
+    for (int i = 0; i <= 8; ++i) {
+        Label(w, PinfoName("friend%d", i), 30, 60 + i * 30, 100);
+        Label(w, PinfoName("Nobility%d", i), 140, 60 + i * 30, 100);
+        Button(w, PinfoName("UseProps%d", i), 260, 58 + i * 30, 60, 26, "营救");
+    }
+    Button(w, "LCBT", 380, 320, 40, 28, "<");
+    Label(w, "LB", 430, 324, 60);
+    Button(w, "RCBT", 500, 320, 40, 28, ">");
+    Label(w, "LCLB", 380, 300, 60);
+    Label(w, "RCLB", 500, 300, 60);
+    for (int i = 1; i <= 3; ++i) {
+        Label(w, PinfoName("buynum%d", i), 380, 420 + (i - 1) * 32, 100);
+        Button(w, PinfoName("buybutton%d", i), 490, 416 + (i - 1) * 32, 80, 28, "购买");
+    }
+    // No "AllUserList" (the page may leave it out): the name is the channel lobby's player list,
+    // which looks its list up by name while the card is open.
+    for (const char* list : {"MyInteractive", "FriendInteractive"})
+        w.Open("TextList", Box(list, 380, 240, 190, 56))
+            .Leaf("ScrollBar", {{"need2bt", "false"}})
+            .Open("Columns", {{"count", "1"}})
+            .Leaf("Column", {{"width", "190"}})
+            .Close()
+            .Close();
     w.Close();
-    PromoterWindows(w);
-    // Angel card.
-    w.Open("Window", Bg(Box("PlayerAngelWin", 200, 150, 300, 200), kPanel));
-    Label(w, "AngelLove1", 10, 10);
-    Label(w, "AngelLove2", 10, 30);
-    Button(w, "PlayerAngelClose", 240, 170, 50, 20);
-    Button(w, "PlayerAngelHelp", 180, 170, 50, 20);
+}
+
+// The sign's trial and the constellation's stars (the twelve sign tabs lie on the statistics
+// page; a click opens the sign's stars over the card).
+void ZodiacWindows(LayoutWriter& w)
+{
+    OpenPage(w, "ZoTask");
+    Label(w, "taskinfo", 20, 40, 560);
+    Label(w, "taskcurstate", 20, 70, 560);
+    Label(w, "taskTotalState", 20, 100, 560);
+    Button(w, "ZoTaskAccept", 180, 470, 80, 28, "接受");
+    Button(w, "ZoTaskOK", 300, 470, 80, 28, "完成");
+    Close(w, "ZoTaskClose");
     w.Close();
-    w.Open("Window", Bg(Box("PlayerAngelInfo", 220, 170, 260, 160), kPanel));
-    Button(w, "PlayerAngelInfoClose", 200, 130, 50, 20);
-    w.Close();
-    HonourWindow(w);
-    // Zodiac.
-    w.Open("Window", Bg(Box("ZoTask", 200, 150, 300, 200), kPanel));
-    for (const char* label : {"taskinfo", "taskcurstate", "taskTotalState"})
-        Label(w, label, 10, 10, 280);
-    for (const char* button : {"ZoTaskAccept", "ZoTaskOK", "ZoTaskClose"})
-        Button(w, button, 10, 170, 50, 20);
-    w.Close();
-    w.Open("Window", Bg(Box("ZoStar", 120, 60, 560, 480), kPanel));
-    // The close button in the corner; the guardian pair, the trial, the help and the two angel
-    // pairs along the bottom (one of each pair is shown).
-    Button(w, "ZoZodiacClose", 520, 4, 36, 20, "X");
+    OpenPage(w, "ZoStar");
+    Close(w, "ZoZodiacClose");
+    // The guardian pair, the trial, the help and the two angel pairs along the bottom (the
+    // page shows one button of each pair, in the pair's place).
     const struct {
         const char* name;
         int x;
         const char* text;
-    } bottom[] = {{"StarCall", 180, "召唤"}, {"StarHide", 180, "隐藏"}, {"StarTask", 240, "考验"}, {"ZoWenhao", 300, "?"},
-                  {"ZoCallAngelD", 360, "大天使"}, {"ZoHideAngelD", 360, "隐藏"}, {"ZoCallAngelX", 420, "小天使"},
-                  {"ZoHideAngelX", 420, "隐藏"}};
+    } bottom[] = {{"StarCall", 40, "召唤"},      {"StarHide", 40, "隐藏"},      {"StarTask", 100, "考验"},
+                  {"ZoWenhao", 160, "?"},        {"ZoCallAngelD", 220, "大天使"}, {"ZoHideAngelD", 220, "隐藏"},
+                  {"ZoCallAngelX", 280, "小天使"}, {"ZoHideAngelX", 280, "隐藏"}};
     for (const auto& b : bottom)
-        Button(w, b.name, b.x, 450, 56, 20, b.text);
-    Label(w, "starelfNum", 10, 450);
-    Label(w, "elfNum", 100, 450);
+        Button(w, b.name, b.x, 470, 56, 28, b.text);
+    Label(w, "starelfNum", 480, 420, 100);
+    Label(w, "elfNum", 480, 440, 100);
     for (int sign = 0; sign < 12; ++sign) {
         Pic(w, PinfoName("Detail%d", sign), 10, 300, 100, 100);
         w.Open("Window", Box(PinfoName("ZoTabWindow%d", sign), 10, 40, 540, 250));
@@ -257,47 +331,56 @@ void ChildWindows(LayoutWriter& w)
         w.Close();
     }
     w.Close();
-    // Rights game.
-    w.Open("Window", Bg(Box("winRightGames", 120, 60, 560, 480), kPanel));
-    w.Open("Window", Box("WinXinzi", 10, 10, 200, 100));
-    Button(w, "xinzi_close", 150, 70, 40, 20);
-    Label(w, "xinzi_back", 10, 10);
-    w.Close();
-    for (const char* button : {"xinzi", "change", "CaptureBT", "RescueBT", "CloseBT", "Help", "helpclose", "Confuseadd",
-                               "Rescueadd", "Attendantadd", "Curse", "LCBT", "RCBT"})
-        Button(w, button, 480, 450, 40, 20);
-    for (const char* label : {"score", "ConfuseNum", "RescueNum", "MyNobility", "InteractiveNum", "FledCountdown",
-                              "MyAttendantsNum", "JGZleft", "LCLB", "RCLB", "LB"})
-        Label(w, label, 10, 420);
-    for (const char* pic : {"CaptureBG", "Crown", "RescueBG"})
-        Pic(w, pic, 0, 0, 10, 10);
-    Pic(w, "WinCapture", 10, 120, 200, 100, kPanel);
-    Pic(w, "WinRescue", 220, 120, 200, 100, kPanel);
-    Pic(w, "WinHelp", 10, 230, 200, 100, kPanel);
+}
+
+// The bag, promoter, angel, honour, zodiac and rights-game windows open over the card (drawn
+// last, so they come first).
+void ChildWindows(LayoutWriter& w)
+{
+    OpenPage(w, "PlayerShoppingBag");
+    Caption(w, "BagTitle", 20, 10, 200, "购买同款");
+    w.Leaf("ScrollBarV", Box("ItemScroll", 560, 50, 16, 330));
+    Close(w, "bagClose");
+    // Three rows of goods: the model, name and price, the pick, the price and its choices.
     for (int i = 0; i <= 2; ++i) {
-        Button(w, PinfoName("Torment%d", i), 10, 340 + i * 24, 40, 20);
-        Button(w, PinfoName("Release%d", i), 60, 340 + i * 24, 40, 20);
-        Label(w, PinfoName("MyAttendants%d", i), 110, 340 + i * 24);
+        w.Open("Window", Box(PinfoName("WinItem%d", i), 20, 50 + i * 110, 530, 100));
+        Show(w, PinfoName("ItemShow%d", i), 0, 0, 90, 96);
+        Label(w, PinfoName("ItemName%d", i), 100, 6, 200);
+        Label(w, PinfoName("CurPrice%d", i), 100, 30, 200);
+        CheckBox(w, PinfoName("select%d", i), 100, 60, 60, 28, "选择");
+        Button(w, PinfoName("price%d", i), 170, 60, 60, 28, "价格");
+        w.Leaf("ComboButton", Btn(Text(With(Box(PinfoName("price_list%d", i), 320, 60, 120, 28), {{"combonum", "4"}}), "期限"),
+                                  Face(120, 28).c_str()));
+        w.Close();
     }
-    for (int i = 0; i <= 8; ++i) {
-        Button(w, PinfoName("UseProps%d", i), 220, 230 + i * 20, 40, 18);
-        Label(w, PinfoName("friend%d", i), 270, 230 + i * 20);
-        Label(w, PinfoName("Nobility%d", i), 360, 230 + i * 20);
-    }
-    for (int i = 1; i <= 3; ++i) {
-        Button(w, PinfoName("buybutton%d", i), 450, 100 + i * 30, 40, 20);
-        Label(w, PinfoName("buynum%d", i), 500, 100 + i * 30, 50);
-    }
-    // No "AllUserList" (the page may leave it out): the name is the channel lobby's player list,
-    // which looks its list up by name while the card is open.
-    for (const char* list : {"MyInteractive", "FriendInteractive"})
-        w.Open("TextList", Box(list, 300, 10, 200, 80))
-            .Leaf("ScrollBar", {{"need2bt", "false"}})
-            .Open("Columns", {{"count", "1"}})
-            .Leaf("Column", {{"width", "200"}})
-            .Close()
-            .Close();
+    Label(w, "bulletin", 20, 390, 540);
+    // The payment: the currency choice and its button, then the sums, full, discounted and left,
+    // G then M.
+    w.Leaf("ComboButton", Btn(Text(With(Box("payment_list", 20, 420, 120, 28), {{"combonum", "2"}}), "支付方式"),
+                              Face(120, 28).c_str()));
+    Button(w, "payment", 150, 420, 60, 28, "支付");
+    Label(w, "curpayment", 20, 456, 120);
+    const char* sums[] = {"G_Total", "lblDiscountG", "G_count", "M_Total", "lblDiscountM", "M_count"};
+    for (int i = 0; i < 6; ++i)
+        Label(w, sums[i], 230 + (i % 3) * 110, 420 + (i / 3) * 20, 100);
+    Button(w, "ok", 380, 476, 80, 28, "购买");
+    Button(w, "cancel", 480, 476, 80, 28, "取消");
     w.Close();
+    PromoterWindows(w);
+    // Angel card and its help.
+    OpenPage(w, "PlayerAngelWin");
+    Label(w, "AngelLove1", 20, 40, 300);
+    Label(w, "AngelLove2", 20, 64, 300);
+    Button(w, "PlayerAngelHelp", 360, 470, 80, 28, "说明");
+    Button(w, "PlayerAngelClose", 470, 470, 80, 28, "关闭");
+    w.Close();
+    OpenPage(w, "PlayerAngelInfo");
+    Caption(w, "PlayerAngelInfoTitle", 20, 40, 300, "天使说明");
+    Button(w, "PlayerAngelInfoClose", 470, 470, 80, 28, "关闭");
+    w.Close();
+    HonourWindow(w);
+    ZodiacWindows(w);
+    RightsGameWindow(w);
 }
 
 // The profile page: results, bars, the charm, luck and fame rows, the backgrounds and the
@@ -323,9 +406,11 @@ void ProfilePage(LayoutWriter& w)
     for (int i = 1; i <= 10; ++i)
         Pic(w, PinfoName("zhimingdu%d", i), 80 + (i - 1) * 18, 182, 16, 16);
     Pic(w, "mvp", 300, 180, 32, 32);
-    for (const char* label : {"familyname", "offer", "intimate", "nextawardtime", "onlinetime", "minidancertime", "address",
-                              "zaixiantime", "luckvalue", "performance", "performancevz"})
-        Label(w, label, 10, 220);
+    // The profile's texts, each in a place of its own: three rows under the charm, two at the foot.
+    const char* texts[] = {"familyname", "offer",      "intimate",  "nextawardtime", "onlinetime",   "minidancertime",
+                           "address",    "zaixiantime", "luckvalue", "performance",   "performancevz"};
+    for (int i = 0; i < int(std::size(texts)); ++i)
+        Label(w, texts[i], 10 + (i % 3) * 130, i < 9 ? 100 + (i / 3) * 18 : 292, 126);
     Edit(w, "age_edit", 10, 240);
     Edit(w, "city_edit", 140, 240);
     Edit(w, "IM_edit", 10, 264);
@@ -341,15 +426,18 @@ void StatisticsPage(LayoutWriter& w)
         Bar(w, std::string("pro_") + rates[i], 100, 32 + i * 20);
     }
     Bar(w, "pro_duanwei", 100, 160);
+    int row = 0;
     for (const char* label : {"familyoffer", "privity", "duanweidian", "duanwei", "bestscore", "weeklyscore", "weeklywin", "duanweitip"})
-        Label(w, label, 250, 30);
+        Label(w, label, 250, 30 + 18 * row++, 140);
     for (int i = 1; i <= 24; ++i)
         Pic(w, PinfoName("duanwei%d", i), 10 + (i - 1) * 14, 190, 12, 12);
-    // The twelve signs of the constellation page (passed or not; one of each pair is shown): a
-    // click opens the sign's stars over the card.
+    // The twelve signs of the constellation page (passed or not; one of each pair is shown in
+    // the same place): a click opens the sign's stars over the card.
+    static const char* const kSigns[12] = {"白羊", "金牛", "双子", "巨蟹", "狮子", "处女",
+                                           "天秤", "天蝎", "射手", "摩羯", "水瓶", "双鱼"};
     for (int sign = 0; sign < 12; ++sign) {
-        CheckBox(w, PinfoName("ZoTabCheck%d", sign), 10 + (sign % 6) * 60, 230 + (sign / 6) * 24, 56, 20);
-        CheckBox(w, PinfoName("ZoTabGrayCheck%d", sign), 10 + (sign % 6) * 60, 230 + (sign / 6) * 24, 56, 20);
+        CheckBox(w, PinfoName("ZoTabCheck%d", sign), 10 + (sign % 6) * 60, 230 + (sign / 6) * 24, 56, 20, kSigns[sign]);
+        CheckBox(w, PinfoName("ZoTabGrayCheck%d", sign), 10 + (sign % 6) * 60, 230 + (sign / 6) * 24, 56, 20, kSigns[sign]);
     }
 }
 
@@ -357,21 +445,21 @@ void AchievementPage(LayoutWriter& w)
 {
     Pic(w, "EffortStat", 0, 0, 10, 10);
     Pic(w, "SkillStat", 0, 0, 10, 10);
-    CheckBox(w, "SkillBtn", 10, 10);
-    CheckBox(w, "EffortBtn", 80, 10);
-    Button(w, "EffortOk", 150, 10);
-    Button(w, "EffortUninstall", 220, 10);
+    CheckBox(w, "SkillBtn", 10, 6, 60, 24, "技能");
+    CheckBox(w, "EffortBtn", 76, 6, 60, 24, "成就");
+    Button(w, "EffortOk", 240, 6, 60, 24, "装备");
+    Button(w, "EffortUninstall", 306, 6, 60, 24, "卸下");
     w.Leaf("ScrollBarV", Box("Effort_scroll", 360, 40, 16, 200));
     for (int i = 0; i <= 5; ++i) {
         Pic(w, PinfoName("PosEqipEffort%d", i), 10 + i * 40, 250, 32, 32);
         Pic(w, PinfoName("AvtEqipEffort%d", i), 10 + i * 40, 250, 32, 32);
         // The slot and cell buttons lie over their pictures without hiding them.
-        w.Leaf("CheckBox", Btn(Box(PinfoName("BtnEqipEffort%d", i), 10 + i * 40, 250, 32, 32), "empty.an"));
+        Cell(w, "CheckBox", PinfoName("BtnEqipEffort%d", i), 10 + i * 40, 250, 32, 32);
     }
     for (int i = 0; i <= 11; ++i) {
         Pic(w, PinfoName("AvtEffort%d", i), 10 + (i % 6) * 50, 40 + (i / 6) * 50, 40, 40);
         Pic(w, PinfoName("AvtEffortTip%d", i), 10 + (i % 6) * 50, 40 + (i / 6) * 50, 40, 40);
-        w.Leaf("CheckBox", Btn(Box(PinfoName("BtnEffort%d", i), 10 + (i % 6) * 50, 40 + (i / 6) * 50, 40, 40), "empty.an"));
+        Cell(w, "CheckBox", PinfoName("BtnEffort%d", i), 10 + (i % 6) * 50, 40 + (i / 6) * 50, 40, 40);
     }
 }
 
@@ -379,43 +467,43 @@ void MedalPage(LayoutWriter& w)
 {
     for (int i = 1; i <= 16; ++i) {
         Show(w, PinfoName("AvtXunzhang%d", i), 10 + ((i - 1) % 8) * 44, 10 + (i - 1) / 8 * 44, 40, 40);
-        Button(w, PinfoName("BtnXunzhang%d", i), 10 + ((i - 1) % 8) * 44, 10 + (i - 1) / 8 * 44, 40, 40);
+        Cell(w, "Button", PinfoName("BtnXunzhang%d", i), 10 + ((i - 1) % 8) * 44, 10 + (i - 1) / 8 * 44, 40, 40);
     }
     w.Leaf("ScrollBarV", Box("emblem_scroll", 360, 110, 16, 120));
     for (int i = 1; i <= 10; ++i) {
         Pic(w, PinfoName("Avtfamilly%d", i), 10 + (i - 1) * 34, 110, 30, 30);
         Label(w, PinfoName("emblemnum%d", i), 10 + (i - 1) * 34, 142, 30);
     }
-    CheckBox(w, "familly", 10, 170);
-    CheckBox(w, "xunzhang0", 80, 170);
-    CheckBox(w, "xunzhang1", 150, 170);
+    CheckBox(w, "familly", 10, 170, 60, 24, "家族");
+    CheckBox(w, "xunzhang0", 76, 170, 60, 24, "勋章");
+    CheckBox(w, "xunzhang1", 142, 170, 60, 24, "纪念");
     for (const char* label : {"emblem", "nownum", "allnum"})
-        Label(w, label, 220, 170, 50);
+        Label(w, label, 220, 174, 50);
 }
 
 void PuzzleAndAngelPage(LayoutWriter& w)
 {
     w.Open("Tab", Box("PinTuTab", 0, 0, 380, 200));
     for (int p = 0; p <= 7; ++p) {
-        CheckBox(w, PinfoName("PinTuTabCheck%d", p), 10 + p * 44, 0, 40, 20);
-        w.Open("Window", Box(PinfoName("PinTuTabWindow%d", p), 0, 24, 380, 170));
+        CheckBox(w, PinfoName("PinTuTabCheck%d", p), 4 + p * 46, 0, 42, 22, std::to_string(p + 1));
+        w.Open("Window", Box(PinfoName("PinTuTabWindow%d", p), 0, 26, 380, 170));
         Pic(w, PinfoName("PinTuComplete%d", p), 300, 0, 20, 20);
         Pic(w, PinfoName("PinTuNotComplete%d", p), 300, 0, 20, 20);
-        Button(w, PinfoName("PinTu%d", p), 300, 30, 60, 20);
+        Button(w, PinfoName("PinTu%d", p), 290, 26, 80, 24, "合成");
         Pic(w, PinfoName("PinTuNone%d", p), 300, 60, 20, 20);
-        Edit(w, PinfoName("Complete%d", p), 250, 100);
-        Edit(w, PinfoName("All%d", p), 250, 130);
+        Edit(w, PinfoName("Complete%d", p), 260, 90, 110);
+        Edit(w, PinfoName("All%d", p), 260, 120, 110);
         for (int piece = 0; piece < (p == 7 ? 12 : 6); ++piece)
             Show(w, PinfoName2("PinTu%d_%d", p, piece), 10 + (piece % 6) * 40, 10 + piece / 6 * 40, 36, 36);
         w.Close();
     }
     w.Close();
-    Button(w, "BtnDuiHuanGray", 300, 200);
+    Button(w, "BtnDuiHuanGray", 300, 206, 70, 24, "兑换");
     Pic(w, "LBAngelName", 10, 240, 120, 30);
     Pic(w, "LBAngelBadge", 140, 240, 30, 30);
-    Button(w, "Angel", 180, 240);
+    Button(w, "Angel", 180, 240, 60, 24, "升级");
     Bar(w, "pro_angel", 10, 280, 200);
-    Button(w, "PlayerAngelButton", 250, 240);
+    Button(w, "PlayerAngelButton", 250, 240, 60, 24, "天使");
 }
 
 } // namespace pinfo_layout
@@ -440,54 +528,63 @@ std::string PlayerInfoLayout()
     WriteMonsterCapturePanel(w);
     ChildWindows(w);
     w.Open("Window", Box("WinPlayerInfo", kPlayerInfoX, kPlayerInfoY, kPlayerInfoW, kPlayerInfoH));
-    // Header: names, levels, titles and emblems.
-    Button(w, "close", 570, 6, 24, 22, "X");
-    Label(w, "name", 20, 20, 120);
-    Label(w, "level", 20, 40, 120);
-    Label(w, "chenghao", 20, 60, 120);
-    Label(w, "couplename", 300, 20, 120);
-    Label(w, "couplelevel", 300, 40, 120);
-    Label(w, "couplechenghao", 300, 60, 120);
-    Label(w, "jiehundata", 440, 20);
+    // The top bar: the dialogs the card hands on, and the close button in the corner.
+    Button(w, "BtnCertificateDlg", 300, 6, 60, 22, "登记证");
+    Button(w, "BtnBangleDlg", 364, 6, 60, 22, "情缘");
+    Button(w, "BtnVipSystem", 428, 6, 60, 22, "VIP");
+    Button(w, "BtnHonourShow", 492, 6, 70, 22, "徽章");
+    Button(w, "close", kCloseX, kCloseY, kCloseW, kCloseH, "X");
+    // Header: names, levels, titles and emblems, the player on the left, the partner on the right.
+    Label(w, "name", 20, 30, 116);
+    Label(w, "level", 20, 46, 120);
+    Label(w, "chenghao", 20, 62, 200);
+    Label(w, "couplename", 300, 30, 116);
+    Label(w, "couplelevel", 300, 46, 100);
+    Label(w, "couplechenghao", 300, 62, 120);
+    Label(w, "jiehundata", 440, 30, 140);
     Pic(w, "levelEmblem", kPlayerInfoEmblemX - kPlayerInfoX, kPlayerInfoEmblemY - kPlayerInfoY, kPlayerInfoEmblemSide,
         kPlayerInfoEmblemSide, "empty.an");
-    Pic(w, "couplelevelEmblem", 430, 40, kPlayerInfoEmblemSide, kPlayerInfoEmblemSide, "empty.an");
-    Label(w, "SendNum", 440, 60, 60);
-    Pic(w, "couplePicSendNum", 500, 60, 16, 16);
-    Label(w, "coupleSendNum", 520, 60, 60);
-    Pic(w, "tequan", 440, 80, 20, 20);
-    Pic(w, "playerxunzhang", 470, 80, 20, 20);
-    Pic(w, "playerfamilly", 500, 80, 20, 20);
-    Pic(w, "PlayerTWT", 140, 20, 16, 16);
-    Pic(w, "CoupleTWT", 420, 20, 16, 16);
+    Pic(w, "couplelevelEmblem", 404, 42, kPlayerInfoEmblemSide, kPlayerInfoEmblemSide, "empty.an");
+    Label(w, "SendNum", 440, 46, 56);
+    Pic(w, "couplePicSendNum", 500, 46, 16, 16);
+    Label(w, "coupleSendNum", 520, 46, 60);
+    Pic(w, "tequan", 440, 62, 16, 16);
+    Pic(w, "playerxunzhang", 470, 62, 16, 16);
+    Pic(w, "playerfamilly", 500, 62, 16, 16);
+    Pic(w, "PlayerTWT", 140, 30, 16, 16);
+    Pic(w, "CoupleTWT", 420, 30, 16, 16);
+    // Whose profile the pages show, and one's own privacy switches.
     CheckBox(w, "checkme", 20, 80, 60, 20, "我");
     CheckBox(w, "checkcouple", 90, 80, 60, 20, "伴侣");
-    // Views.
+    CheckBox(w, "OpenBill", 300, 80, 40, 20, "账单");
+    CheckBox(w, "OpenInvite", 344, 80, 40, 20, "邀请");
+    CheckBox(w, "OpenInfo", 388, 80, 40, 20, "资料");
+    // Views: the dancer, the companion under it and the companion's switch (a pair in one
+    // place: the card shows one of them).
     Show(w, "AvatarShow", 420, 110, 160, 220);
     Show(w, "PetShow", 420, 330, 160, 100);
     Show(w, "CouplePetShow", 420, 330, 160, 100);
     Pic(w, "PetTipShow", 420, 330, 20, 20);
     Pic(w, "CouplePetTipShow", 560, 330, 20, 20);
-    Button(w, "Showpet", 420, 440, 70, 22, "显示伙伴");
-    Button(w, "NoShowpet", 420, 440, 70, 22, "隐藏伙伴");
-    // Actions.
-    const char* actions[] = {"Dialog", "AddFriend", "DelFriend", "SendMail", "AddEnemy", "DelEnemy", "Radar", "Confirm",
-                             "CohabitInfo", "hechengshu", "btn_ec", "BuyOtherEquipedButton", "Spreader", "Accepter",
-                             "SpreaderApply", "AccepterApply", "PointChange"};
-    for (int i = 0; i < int(sizeof(actions) / sizeof(actions[0])); ++i) {
-        if (std::string(actions[i]) == "Dialog")
-            CheckBox(w, actions[i], 10 + (i % 9) * 64, 470 + (i / 9) * 24, 60, 22, actions[i]);
+    Button(w, "Showpet", 420, 436, 76, 24, "显示伙伴");
+    Button(w, "NoShowpet", 420, 436, 76, 24, "隐藏伙伴");
+    // Actions along the foot of the card, two rows.
+    const struct {
+        const char* name;
+        const char* text;
+    } actions[] = {{"Dialog", "悄悄话"},     {"AddFriend", "加好友"},   {"DelFriend", "删好友"},
+                   {"SendMail", "写信"},     {"AddEnemy", "拉黑"},      {"DelEnemy", "解除拉黑"},
+                   {"Radar", "雷达"},        {"BuyOtherEquipedButton", "购买同款"}, {"Confirm", "确定"},
+                   {"CohabitInfo", "爱巢"},  {"hechengshu", "合成书"},  {"btn_ec", "驯服"},
+                   {"Spreader", "推广员"},   {"Accepter", "学员"},      {"SpreaderApply", "申请推广"},
+                   {"AccepterApply", "申请学员"}, {"PointChange", "积分兑换"}};
+    for (int i = 0; i < int(std::size(actions)); ++i) {
+        const int x = 10 + (i % 9) * 64, y = 466 + (i / 9) * 26;
+        if (std::string(actions[i].name) == "Dialog")
+            CheckBox(w, actions[i].name, x, y, 60, 24, actions[i].text);
         else
-            Button(w, actions[i], 10 + (i % 9) * 64, 470 + (i / 9) * 24, 60, 22, actions[i]);
+            Button(w, actions[i].name, x, y, 60, 24, actions[i].text);
     }
-    // The buttons that hand the screen another dialog (certificate, bracelet show, VIP).
-    Button(w, "BtnCertificateDlg", 300, 6, 60, 22, "登记证");
-    Button(w, "BtnBangleDlg", 364, 6, 60, 22, "情缘");
-    Button(w, "BtnVipSystem", 428, 6, 60, 22, "VIP");
-    Button(w, "BtnHonourShow", 492, 6, 70, 22, "徽章");
-    CheckBox(w, "OpenBill", 300, 80, 40, 20);
-    CheckBox(w, "OpenInvite", 344, 80, 40, 20);
-    CheckBox(w, "OpenInfo", 388, 80, 40, 20);
     // The five pages.
     w.Open("Tab", Box("playerTab", 10, 104, 400, 360));
     const char* tabs[] = {"资料", "统计", "成就", "勋章", "拼图"};
@@ -521,9 +618,9 @@ std::string PlayerInfoPopMenu()
     using namespace pinfo_layout;
     LayoutWriter w("Screen", {{"name", "PlayerInformationPopMenu"}});
     w.Open("Window", Bg(Box("Pop_Menu", 300, 300, 100, 80), kPanel));
-    Button(w, "PopBtn_AccepterInfo", 2, 2, 96, 22);
-    Button(w, "PopBtn_FireAccepter", 2, 28, 96, 22);
-    Button(w, "PopBtn_SpInfo", 2, 54, 96, 22);
+    Button(w, "PopBtn_AccepterInfo", 2, 2, 96, 22, "学员资料");
+    Button(w, "PopBtn_FireAccepter", 2, 28, 96, 22, "开除学员");
+    Button(w, "PopBtn_SpInfo", 2, 54, 96, 22, "推广详情");
     w.Close();
     return w.Str();
 }
@@ -535,11 +632,10 @@ const std::vector<SFrontDoorPicture>& PlayerInfoPictureList()
         // Names of the folder's pictures are kept in static storage for the table's pointers.
         static std::vector<std::string> names;
         std::vector<SFrontDoorPicture> list = {
-            {"PlayerInformationDlg\\", "pinfo_button", 60, 22, kButtonColour, kButtonColour},
             {"PlayerInformationDlg\\", "pinfo_slot", 16, 16, kSlotColour, kSlotColour},
             {"PlayerInformationDlg\\", "pinfo_panel", uint32_t(kPlayerInfoW), uint32_t(kPlayerInfoH), kPanelColour, kPanelColour},
             {"PlayerInformationDlg\\", "pinfo_bar", 120, 12, kBarColour, kBarColour},
-            {"PlayerInformationDlg\\", "pinfo_window", 300, 200, kPanelColour, kPanelColour},
+            {"PlayerInformationDlg\\", "pinfo_subpanel", 560, 400, 0xFF304458u, 0xFF304458u},
             {"PlayerInformationDlg\\", "pinfo_charm", uint32_t(kPlayerInfoCharmSide), uint32_t(kPlayerInfoCharmSide),
              kPlayerInfoCharmColour, kPlayerInfoCharmColour},
             {"PlayerInformationDlg\\", "playerinformationdlg0_man.an", uint32_t(kPlayerInfoW), uint32_t(kPlayerInfoH),
@@ -580,6 +676,16 @@ const std::vector<SFrontDoorPicture>& PlayerInfoPictureList()
         for (int effect = 1; effect <= 15; ++effect)
             names.push_back("angel_eft" + std::to_string(effect) + ".an");
         names.push_back("empty_eft.an");
+        // A button face for every size the card's layouts show one at.
+        std::set<std::pair<int, int>> faces;
+        for (const std::string& text : {PlayerInfoLayout(), PlayerInfoPopMenu()})
+            for (size_t at = text.find("pinfo_button_"); at != std::string::npos; at = text.find("pinfo_button_", at + 1)) {
+                int width = 0, height = 0;
+                if (std::sscanf(text.c_str() + at, "pinfo_button_%dx%d", &width, &height) == 2)
+                    faces.insert({width, height});
+            }
+        for (const auto& [width, height] : faces)
+            names.push_back(Face(width, height));
         size_t n = 0;
         for (int level = 191; level <= 195; ++level, ++n)
             list.push_back({"PlayerInformationDlg\\", names[n].c_str(), uint32_t(kPlayerInfoEmblemSide), uint32_t(kPlayerInfoEmblemSide),
@@ -590,6 +696,10 @@ const std::vector<SFrontDoorPicture>& PlayerInfoPictureList()
             list.push_back({"PlayerInformationDlg\\", names[n].c_str(), 32, 32, 0xFF404040u + uint32_t(mvp) * 4, 0xFF404040u});
         for (int effect = 1; effect <= 16; ++effect, ++n)
             list.push_back({"AngelBadge\\", names[n].c_str(), 32, 32, 0xFFFFE080u, 0xFFC0A040u});
+        for (const auto& [width, height] : faces) {
+            list.push_back({"PlayerInformationDlg\\", names[n].c_str(), uint32_t(width), uint32_t(height), kButtonColour, kButtonColour});
+            ++n;
+        }
         return list;
     }();
     return pictures;

@@ -1,10 +1,10 @@
 #pragma once
 // Our layout and pictures of the player's card (`PlayerInformationDlg\`): every control the
 // dialog looks up (header, views, action buttons, the five pages of `playerTab`, the bag,
-// promoter, angel, zodiac and rights-game windows), the pop menu `PopMenu.xml`, the level
-// emblems `level_pic191.an` .. `level_pic195.an`, the default background, the fame, MVP and
-// charm pictures, the angel names and the angel effects of `AngelBadge\`. The starter set
-// carries them; tests also write them as loose files.
+// promoter, angel, zodiac and rights-game windows), captioned in words a player reads, the pop
+// menu `PopMenu.xml`, the level emblems `level_pic191.an` .. `level_pic195.an`, the default
+// background, the fame, MVP and charm pictures, the angel names and the angel effects of
+// `AngelBadge\`. The starter set carries them; tests also write them as loose files.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -23,12 +23,13 @@ constexpr const char* kPlayerInfoPopMenuMember = "PlayerInformationDlg\\PopMenu.
 constexpr int kPlayerInfoX = 100, kPlayerInfoY = 40, kPlayerInfoW = 600, kPlayerInfoH = 520;
 // Where the level emblem and the first charm star stand on the screen, and their size.
 constexpr int kPlayerInfoEmblemX = kPlayerInfoX + 200, kPlayerInfoEmblemY = kPlayerInfoY + 40, kPlayerInfoEmblemSide = 24;
+// The windows over the card take the card's place, one at a time.
 // The honour window (its grid's first cell inside it) and a badge's picture.
-constexpr int kPlayerInfoHonourX = 150, kPlayerInfoHonourY = 60, kPlayerInfoHonourGridX = 10, kPlayerInfoHonourGridY = 230;
+constexpr int kPlayerInfoHonourX = kPlayerInfoX, kPlayerInfoHonourY = kPlayerInfoY, kPlayerInfoHonourGridX = 10, kPlayerInfoHonourGridY = 230;
 constexpr int kPlayerInfoBadgeSide = 36;
 constexpr uint32_t kPlayerInfoBadgeColour = 0xFFE0C020u;
 // The constellation page: the star window, a star and a lit star's glow.
-constexpr int kPlayerInfoStarWindowX = 120, kPlayerInfoStarWindowY = 60;
+constexpr int kPlayerInfoStarWindowX = kPlayerInfoX, kPlayerInfoStarWindowY = kPlayerInfoY;
 constexpr uint32_t kPlayerInfoStarColour = 0xFFF0E060u, kPlayerInfoStarGlowColour = 0xFFFF8030u;
 // The picture of sign 0..11 (`Datas\Item2D\Detail<n>.an`).
 uint32_t PlayerInfoSignColour(int sign);
@@ -38,7 +39,7 @@ constexpr uint32_t kPlayerInfoBackColour = 0xFF3C5A78u;
 constexpr uint32_t kPlayerInfoCharmColour = 0xFFFF40A0u;
 uint32_t PlayerInfoEmblemColour(int level);
 // The study-point exchange window over the card, and the picture of exchange kind 0..3.
-constexpr int kPlayerInfoExchangeX = 200, kPlayerInfoExchangeY = 150;
+constexpr int kPlayerInfoExchangeX = kPlayerInfoX, kPlayerInfoExchangeY = kPlayerInfoY;
 constexpr uint32_t kPlayerInfoPanelColour = 0xFF283848u;
 uint32_t PlayerInfoExchangeColour(int kind);
 
