@@ -194,10 +194,10 @@ case "$cmd" in
     start=$SECONDS
     run_demo_walk || status=1
     echo "dev.sh: the demo walk took $((SECONDS - start)) s"
-    # The test programs mostly wait (on the peer, on the game's clock), so twice as many run as
-    # there are cores (CTEST_JOBS); the tests that act by the frames they see run on a fixed
-    # frame time and do not depend on the load (docs/ci-cost.md).
-    (cd build/test && "$ROOT"/tools/with-xvfb.sh ctest --output-on-failure -j "${CTEST_JOBS:-$((JOBS * 2))}") || status=1
+    # The test programs mostly wait (on the peer, on the game's clock); CTEST_JOBS runs more of
+    # them than there are cores. It stays JOBS until the root tests' wall-clock guards allow more
+    # (docs/ci-cost.md, What is left).
+    (cd build/test && "$ROOT"/tools/with-xvfb.sh ctest --output-on-failure -j "${CTEST_JOBS:-$JOBS}") || status=1
     exit "$status"
     ;;
   run)
