@@ -66,10 +66,18 @@ build_test() {
 # The optimised build (./dev.sh build, run, bench): g++ -O2, its sources in the same batches as the
 # test build's (QEL_UNITY_LIBS), so that every translation unit it compiles is one that CI's test
 # build compiles too (docs/ci-cost.md).
+RELEASE_ARGS=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DQEL_TESTS=OFF -DQEL_BENCH=ON
+  -DQEL_UNITY_LIBS=ON)
 build_release() {
-  configure build/release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DQEL_TESTS=OFF -DQEL_BENCH=ON \
-    -DQEL_UNITY_LIBS=ON
+  configure build/release "${RELEASE_ARGS[@]}"
   cmake --build build/release -j "$JOBS"
+}
+
+# CI never compiles the optimised build: it configures it (a few seconds) and shows that each of
+# its translation units is one the test build has just compiled (cmake/release-units).
+check_release_units() {
+  configure build/release-units "${RELEASE_ARGS[@]}"
+  cmake/release-units build/test build/release-units
 }
 
 headless_env() {
@@ -170,6 +178,7 @@ case "$cmd" in
     # Each phase says what it cost, so that CI's time budget can be watched (docs/ci-cost.md).
     start=$SECONDS
     build_test
+    check_release_units
     echo "dev.sh: test build took $((SECONDS - start)) s"
     headless_env
     # Bounded fuzz runs first, so that ctest's summary closes the output.
@@ -185,7 +194,10 @@ case "$cmd" in
     start=$SECONDS
     run_demo_walk || status=1
     echo "dev.sh: the demo walk took $((SECONDS - start)) s"
-    (cd build/test && "$ROOT"/tools/with-xvfb.sh ctest --output-on-failure -j "$JOBS") || status=1
+    # The test programs mostly wait (on the peer, on the game's clock); CTEST_JOBS runs more of
+    # them than there are cores. It stays JOBS until the root tests' wall-clock guards allow more
+    # (docs/ci-cost.md, What is left).
+    (cd build/test && "$ROOT"/tools/with-xvfb.sh ctest --output-on-failure -j "${CTEST_JOBS:-$JOBS}") || status=1
     exit "$status"
     ;;
   run)

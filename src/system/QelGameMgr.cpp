@@ -20,6 +20,19 @@ std::atomic<CQelGameMgr::Observer> g_gameMgrObserver{nullptr};
 std::atomic<const plat::clock::ITimeSource*> g_paceSource{nullptr};
 std::atomic<CQelGameMgr::PaceSleep> g_paceSleep{nullptr};
 
+// Waits as long as the pacer says before the frame, on the pace clock a test may have given.
+void WaitForPacer(plat::clock::CFramePacer& pacer)
+{
+    const plat::clock::ITimeSource* source = g_paceSource.load();
+    const uint32_t wait = pacer.WaitBefore((source ? *source : plat::clock::GetSteadyTimeSource()).NowMs());
+    if (!wait)
+        return;
+    if (CQelGameMgr::PaceSleep sleep = g_paceSleep.load())
+        sleep(wait);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+}
+
 void RunSteps(CQelGameMgr& game, const SGameStep* steps, size_t count, CQelGameMgr::EEvent event)
 {
     for (size_t i = 0; i < count; ++i) {
@@ -74,14 +87,18 @@ void CQelGameMgr::SetPaceClock(const plat::clock::ITimeSource* source, PaceSleep
 
 void CQelGameMgr::PaceRecordedFrame()
 {
-    const plat::clock::ITimeSource* source = g_paceSource.load();
-    const uint32_t wait = m_recordPacer.WaitBefore((source ? *source : plat::clock::GetSteadyTimeSource()).NowMs());
-    if (!wait)
-        return;
-    if (PaceSleep sleep = g_paceSleep.load())
-        sleep(wait);
-    else
-        std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+    WaitForPacer(m_recordPacer);
+}
+
+void CQelGameMgr::SetFixedFrameTime(uint32_t ms)
+{
+    m_fixedFrameMs = std::min(ms, kMaxFixedFrameMs);
+    m_fixedPacer = plat::clock::CFramePacer(m_fixedFrameMs);
+}
+
+void CQelGameMgr::PaceFixedFrame()
+{
+    WaitForPacer(m_fixedPacer);
 }
 
 void CQelGameMgr::Frame()

@@ -37,6 +37,17 @@ public:
     // While recording, waits as long as the frame pacer says before the frame's 50 ms are
     // counted, so that the screen keeps time with the music that plays in real time.
     void PaceRecordedFrame();
+    // The setting "debug.fixedFrameMs" (read at start-up; 0 or absent: real time): every frame
+    // counts exactly that many ms on the local clock, and a frame that comes sooner first waits
+    // for them in real time, as a recorded one does. The game then moves by the frames it draws,
+    // never ahead of real time, and what happens in it no longer depends on how busy the machine
+    // is (a harness that presses keys by what it sees on the screen).
+    static constexpr const char* kFixedFrameSetting = "debug.fixedFrameMs";
+    static constexpr uint32_t kMaxFixedFrameMs = 1000;
+    // Values past the limit are taken as the limit; 0 gives the local clock back to real time.
+    void SetFixedFrameTime(uint32_t ms);
+    uint32_t FixedFrameTime() const { return m_fixedFrameMs; }
+    void PaceFixedFrame();
     // Where that pace reads real time and how it waits: the steady clock and a sleep of the
     // thread, unless a test gives its own (null: back to those).
     using PaceSleep = void (*)(uint32_t ms);
@@ -62,4 +73,6 @@ public:
     // Render part: false when the device is lost, which ends the frame's drawing.
     bool m_sceneBegun = false;
     plat::clock::CFramePacer m_recordPacer{50};
+    uint32_t m_fixedFrameMs = 0;
+    plat::clock::CFramePacer m_fixedPacer{0};
 };

@@ -11,6 +11,7 @@
 #include "note/script/ScriptEngine.h"
 #include "note/script/ScriptSlotMgr.h"
 #include "platform/MessageBox.h"
+#include "platform/Settings.h"
 #include "platform/EventPump.h"
 #include "platform/math/Matrix.h"
 #include "platform/math/Vector.h"
@@ -109,7 +110,8 @@ void UpdateCursor(CQelGameMgr&)
 }
 
 // While a video is recorded every frame counts exactly 50 ms, however long it took, and a frame
-// that came sooner waits for its 50 ms of real time first.
+// that came sooner waits for its 50 ms of real time first; with a fixed frame time set
+// ("debug.fixedFrameMs") every frame counts that time in the same way.
 void TickLocalClock(CQelGameMgr& game)
 {
     CInstanceMgr* inst = CInstanceMgr::Get();
@@ -120,6 +122,10 @@ void TickLocalClock(CQelGameMgr& game)
         game.PaceRecordedFrame();
         clock->SetTime(clock->GetTime() + 50);
         clock->SetFrameTime(50);
+    } else if (const uint32_t fixed = game.FixedFrameTime()) {
+        game.PaceFixedFrame();
+        clock->SetTime(clock->GetTime() + fixed);
+        clock->SetFrameTime(fixed);
     } else {
         clock->Tick();
     }
@@ -359,6 +365,15 @@ void ClearFlags(CQelGameMgr& game)
 {
     game.m_lostConnectionNotice = 0;
     game.m_recording = 0;
+    const int64_t fixed = plat::GetSettings().GetInt(CQelGameMgr::kFixedFrameSetting, 0);
+    if (fixed < 0 || fixed > int64_t(CQelGameMgr::kMaxFixedFrameMs)) {
+        if (CLogMgr* log = CLogMgr::Get())
+            log->Write(LOG_WARNING, ".\\QelGameMgr", 0, "CQelGameMgr::Initialize",
+                       "debug.fixedFrameMs out of range (0 to 1000); frames keep real time");
+        game.SetFixedFrameTime(0);
+    } else {
+        game.SetFixedFrameTime(uint32_t(fixed));
+    }
     game.m_initialized = 1;
 }
 

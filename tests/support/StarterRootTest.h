@@ -3,17 +3,19 @@
 // own with the starter data, the headless environment (message boxes go to the test's sink), the
 // entry hooks without crash filter or exit handler, the lobby's process-wide links as the process
 // starts with them (tests of single screens empty them), and, after each test, no registered
-// test states, no root observer and no video subsystem left behind.
+// test states, no root observer, no fixed frame time and no video subsystem left behind.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include "platform/MessageBox.h"
+#include "platform/Settings.h"
 #include "state/StateFactory.h"
 #include "state/lobby/LobbyHooks.h"
 #include "support/HeadlessClientEnv.h"
 #include "support/TempCwd.h"
 #include "support/starter/StarterData.h"
+#include "system/QelGameMgr.h"
 #include "system/QelMain.h"
 #include "system/SysRoot.h"
 
@@ -34,10 +36,15 @@ protected:
     }
     void TearDown() override
     {
+        plat::GetSettings().Erase(CQelGameMgr::kFixedFrameSetting);
         CStateFactory::ClearRegistered();
         CSysRoot::SetObserver(nullptr);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
+
+    // Every frame of the client counts `ms` on the game's clock (see CQelGameMgr): a test that
+    // acts by what it sees frame by frame then plays the same game however busy the machine is.
+    static void FixFrameTime(uint32_t ms) { plat::GetSettings().SetInt(CQelGameMgr::kFixedFrameSetting, ms); }
 
     CTempCwd m_cwd;
     CHeadlessClientEnv m_env;

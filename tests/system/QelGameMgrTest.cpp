@@ -250,6 +250,48 @@ TEST_F(GameMgr, RecordedFramesKeepTimeWithTheRealClock)
     CQelGameMgr::SetPaceClock(nullptr, nullptr);
 }
 
+// With a fixed frame time every frame counts exactly that time on the local clock, however long
+// it took, and waits like a recorded frame so that the game never runs ahead of real time; a
+// slow frame only slows the game down. Recording keeps its own 50 ms; 0 gives real time back,
+// and a time past the limit is taken as the limit.
+TEST_F(GameMgr, FixedFrameTimeCountsEachFrameTheSame)
+{
+    using qelgamemgrpace::g_real;
+    using qelgamemgrpace::g_waits;
+    g_waits.clear();
+    CInstanceMgr instance(nullptr, CreateLocalTime(&g_real), nullptr);
+    ILocalTime& local = *instance.GetLocalTime();
+    CQelGameMgr game;
+    CQelGameMgr::SetPaceClock(&g_real, &qelgamemgrpace::WaitOnTheFakeClock);
+    game.SetFixedFrameTime(20);
+    uint32_t start = local.GetTime();
+    game.Frame();
+    g_real.Advance(5); // a quick frame waits out its other 15 ms
+    game.Frame();
+    EXPECT_EQ(local.GetFrameTime(), 20u);
+    g_real.Advance(400); // a frame of 400 ms still counts 20: nothing in the game jumps ahead
+    game.Frame();
+    EXPECT_EQ(g_waits, (std::vector<uint32_t>{15}));
+    EXPECT_EQ(local.GetTime() - start, 3u * 20u);
+    EXPECT_EQ(local.GetFrameTime(), 20u);
+
+    game.SetRecording(true);
+    start = local.GetTime();
+    game.Frame();
+    EXPECT_EQ(local.GetTime() - start, 50u);
+    game.SetRecording(false);
+
+    game.SetFixedFrameTime(0);
+    start = local.GetTime();
+    g_real.Advance(123);
+    game.Frame();
+    EXPECT_EQ(local.GetTime() - start, 123u);
+
+    game.SetFixedFrameTime(100000);
+    EXPECT_EQ(game.FixedFrameTime(), CQelGameMgr::kMaxFixedFrameMs);
+    CQelGameMgr::SetPaceClock(nullptr, nullptr);
+}
+
 // While recording, the frame is drawn into the recording target and copied out of it.
 TEST_F(GameMgrRender, RecordingFrameFillsTheRecordTarget)
 {

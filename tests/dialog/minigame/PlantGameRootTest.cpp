@@ -118,6 +118,8 @@ public:
         }
     }
 
+    static constexpr uint32_t kFrameMs = 20;
+
 private:
     // Space when the pot will stand on the target once the press effect has run; held while the
     // bar fills, let go when it is full.
@@ -128,8 +130,10 @@ private:
         auto* bar = dynamic_cast<Ctl2D::CCtlProgressBar*>(testsupport::UiCtl(t == 0 ? "Flower_progress0" : "Flower_progress1"));
         if (!flower || !bar)
             return testsupport::RootRoomFail("the plant game has no pot");
-        // The press effect ends some 60 ms after the key (its steps of 20 ms reach the end early).
-        const float lead = float(game.Speed()) / 150.0f * 60.0f;
+        // The press is judged when its effect ends, some 60 ms after the key reaches the game (its
+        // steps of 20 ms reach the end early); the key reaches it in the next frame, and the end
+        // is judged a frame after the effect's last step. Every frame counts kFrameMs.
+        const float lead = float(game.Speed()) / 150.0f * float(60 + 2 * kFrameMs);
         const float d = float(int(flower->m_x + game.JudgeOffset(t))) - game.TargetX();
         if (!m_down && game.Phase() == CPlantGameDlg::kSliding && !game.Judged() && d <= lead && d > -15.0f) {
             testsupport::PushKey(true, SDLK_SPACE);
@@ -170,6 +174,9 @@ protected:
     void SetUp() override
     {
         CStarterRootTest::SetUp();
+        // The player below presses Space by the frame it sees: with every frame counting the same
+        // game time, each press lands where it was aimed however late the frame is drawn.
+        FixFrameTime(CWatchedRoom::kFrameMs);
         g_seen = SSeen();
         CStateFactory::Register(1, [] { return static_cast<IState*>(new testsupport::CRootRoomDriver); });
         CStateFactory::Register(6, [] { return static_cast<IState*>(new CWatchedRoom); });
