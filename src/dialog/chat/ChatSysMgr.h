@@ -127,6 +127,9 @@ public:
     void AttachControlsPhoto(Ctl2D::CCtlEdit* edit, Ctl2D::CCtlTextList* main, Ctl2D::CCtlBase* expressionBtn,
                              Ctl2D::CCtlBase* speakerSend, Ctl2D::CCtlStatic* frame);
     void DetachControls();
+    // The controls' screen is already gone (another screen took its layer): the pointers are
+    // dropped without reading the controls they pointed at.
+    void ForgetDeletedControls();
 
     // Keys of the screens' key hooks (DirectInput codes): Enter and the typed-lines walk.
     void OnHistoryKey(uint32_t key);

@@ -215,9 +215,14 @@ void CChatSysMgr::SetSpeakerTip()
 
 void CChatSysMgr::DetachControls()
 {
-    m_panel.reset();
     for (Ctl2D::CCtlTextList* list : {m_main, m_second, m_friends, m_family})
         ForgetListTags(list);
+    ForgetDeletedControls();
+}
+
+void CChatSysMgr::ForgetDeletedControls()
+{
+    m_panel.reset();
     m_tags.clear();
     m_seats = nullptr;
     m_edit = nullptr;

@@ -196,7 +196,8 @@ CPhotoStickerDlg::~CPhotoStickerDlg()
     // The picker withdraws its catalogue listener before the controls it fills go.
     m_costumes.reset();
     ReleaseResources();
-    ReleaseDialogLayer();
+    // The layer is left alone when another screen holds it now.
+    ReleaseOwnDialogLayer();
     // The labels that showed them are gone: the pictures' references go back now.
     for (STexRect& picture : m_backgrounds)
         pb::GiveBack(picture);
@@ -345,6 +346,19 @@ void CPhotoStickerDlg::PlayPose(Ctl2D::CCtlAvtShow* show, const CPlayerInfo* rec
 
 void CPhotoStickerDlg::Update()
 {
+    // Another screen took the dialog layer (the window's closing question): the booth's
+    // controls are gone, the chat still pointed at its line. The chat lets go of them unread,
+    // the picker goes before a catalogue filing could fill its gone cells, and the booth
+    // leaves as if the player had left it.
+    if (ScreenGone()) {
+        if (m_chatAttached)
+            if (CChatSysMgr* chat = CChatSysMgr::Get())
+                chat->ForgetDeletedControls();
+        m_chatAttached = 0;
+        m_costumes.reset();
+        pb::Send(CMsg(kMsgLeave));
+        return;
+    }
     if (m_previewDirty) {
         CreatePreviewTarget();
         RenderPreview();

@@ -10,6 +10,8 @@
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "data/room/CohabitRoomSession.h"
 #include "dialog/events/EventDlgFixture.h"
+#include "dialog/DlgControls.h"
+#include "dialog/chat/ChatSysMgr.h"
 #include "dialog/photo/PhotoStickerDlg.h"
 #include "support/starter/LooseUIFiles.h"
 #include "support/starter/PhotoStickerStarter.h"
@@ -376,6 +378,31 @@ TEST_F(PhotoStickerTest, TheCostumePickerLivesAsLongAsTheBoothAndTakesItsMessage
     EXPECT_NE(booth->GetCostumes(), nullptr);
     Close();
     EXPECT_EQ(log.destroyed, 1);
+}
+
+// The window's closing question (or the next state's screens) takes the dialog layer over the
+// open booth: its controls are gone, the chat must not read its line again. The booth lets the
+// chat drop the line unread, lets its picker go, tells the server it left and closes; the other
+// screen stays in the layer when the booth is deleted.
+TEST_F(PhotoStickerTest, AnotherScreenTakingTheDialogLayerLetsTheBoothLeaveWithoutItsChatLine)
+{
+    CChatSysMgr chat;
+    SPickerLog log;
+    PhotoBoothCostumeMaker() = [&log](CPhotoStickerDlg&) { return std::make_unique<CFakePicker>(log); };
+    D* booth = Booth(1);
+    ASSERT_NE(chat.GetEdit(), nullptr);
+    EXPECT_EQ(static_cast<const void*>(chat.GetEdit()), static_cast<const void*>(Ctl("edtbox_Text")));
+    // Another dialog's screen loaded as the closing question loads its own.
+    LoadDialogLayout(testsupport::kPhotoStickerLayoutMember);
+    Ctl2D::CCtlBase* other = m_ui->GetLayer(6)->m_firstChild;
+    ASSERT_NE(other, nullptr);
+    Frames(20);
+    EXPECT_TRUE(booth->IsClosed());
+    EXPECT_EQ(chat.GetEdit(), nullptr);
+    EXPECT_EQ(log.destroyed, 1) << "the picker went with the screen";
+    EXPECT_EQ(Sent(D::kMsgLeave).size(), 1u);
+    Close();
+    EXPECT_EQ(m_ui->GetLayer(6)->m_firstChild, other) << "the other screen keeps the layer";
 }
 
 } // namespace photo_sticker_test

@@ -1,5 +1,6 @@
-// The booth's preview from the starter set, drawn on OpenGL and read back: both residents rendered
-// into the preview target over background 1 (pink), one left and one right of the middle; after
+// The booth's preview from the starter set, drawn on OpenGL and read back: both residents (in the
+// starter set's default dress) rendered into the preview target over background 1 (pink), the
+// host left of the guest, and each on the stage in its own half; after
 // a failed device reset the booth makes the target anew and opens the preview again, even though
 // the player had closed it.
 #include <gtest/gtest.h>
@@ -16,7 +17,9 @@
 #include "net/Msg.h"
 #include "support/RootTestUi.h"
 #include "support/starter/HouseStarter.h"
+#include "support/render/NearColour.h"
 #include "support/starter/PhotoStickerStarter.h"
+#include "support/starter/StarterDancers.h"
 #include "system/files/ResourceMgr.h"
 #include "system/motion/MotionLib.h"
 #include "system/render/RenderSysD3D.h"
@@ -25,9 +28,24 @@
 namespace photostickerpixel_test {
 
 using Pixels = testsupport::ScreenPixels;
+constexpr uint8_t kMan = 1, kWoman = 0;
+
+// A record in the starter set's default dress (the first six part slots).
+void DressDefault(CPlayerInfo& record, uint8_t sex)
+{
+    record.m_gender = sex;
+    for (int slot = 0; slot < testsupport::kStarterPartSlots; ++slot)
+        record.m_wornItems[slot] = (sex ? 900001 : 900007) + slot;
+}
 
 struct SInk {
     int pink = 0, left = 0, right = 0;
+    // The coats of the host (a man) and the guest (a woman) in the preview: their pixels and
+    // the sum of their columns.
+    int hostCoat = 0, guestCoat = 0;
+    long hostX = 0, guestX = 0;
+    // Their hair on the stage (above the preview window) in each half of the stage.
+    int stageHostHair[2] = {}, stageGuestHair[2] = {};
     bool previewShown = false;
     bool stageBackground = false;
 };
@@ -36,6 +54,8 @@ struct SInk {
 SInk Look(const Pixels& px)
 {
     using namespace testsupport;
+    const uint32_t kHostCoat = StarterPartColour(kMan, 2), kGuestCoat = StarterPartColour(kWoman, 2);
+    const uint32_t kHostHair = StarterPartColour(kMan, 1), kGuestHair = StarterPartColour(kWoman, 1);
     SInk ink;
     // The stage's background left of the preview window.
     ink.stageBackground = (PixelAt(px, kPhotoStageX + 40, kPhotoStageY + 100) & 0xFFFFFF) == (kHousePhotoBackgroundColour & 0xFFFFFF);
@@ -46,12 +66,31 @@ SInk Look(const Pixels& px)
             const int dr = int((c >> 16) & 0xFF) - int((kHousePhotoBackgroundColour >> 16) & 0xFF);
             const int dg = int((c >> 8) & 0xFF) - int((kHousePhotoBackgroundColour >> 8) & 0xFF);
             const int db = int(c & 0xFF) - int(kHousePhotoBackgroundColour & 0xFF);
+            const int half = x < x0 + 204 ? 0 : 1;
             if (std::abs(dr) + std::abs(dg) + std::abs(db) < 30)
                 ++ink.pink;
-            else if (x < x0 + 204)
+            else if (half == 0)
                 ++ink.left;
             else
                 ++ink.right;
+            if (NearColour(c, kHostCoat, 12)) {
+                ++ink.hostCoat;
+                ink.hostX += x - x0;
+            }
+            if (NearColour(c, kGuestCoat, 12)) {
+                ++ink.guestCoat;
+                ink.guestX += x - x0;
+            }
+        }
+    // The stage outside the preview window.
+    for (int y = kPhotoStageY; y < kPhotoStageY + kPhotoStageH; ++y)
+        for (int x = kPhotoStageX; x < kPhotoStageX + kPhotoStageW; ++x) {
+            if (x >= kPhotoPreviewX && y >= kPhotoPreviewY)
+                continue;
+            const uint32_t c = PixelAt(px, x, y);
+            const int half = x < kPhotoStageX + kPhotoStageW / 2 ? 0 : 1;
+            ink.stageHostHair[half] += NearColour(c, kHostHair, 12) ? 1 : 0;
+            ink.stageGuestHair[half] += NearColour(c, kGuestHair, 12) ? 1 : 0;
         }
     return ink;
 }
@@ -63,7 +102,7 @@ SInk Draw(bool reset)
     std::unique_ptr<CMotionLib> motions;
     static CPlayerInfo partner;
     partner.Reset();
-    partner.m_gender = 0;
+    DressDefault(partner, kWoman);
     const CPlayerInfo* own = nullptr;
     testsupport::DrawStarterDialog(
         "PhotoSticker\\",
@@ -73,7 +112,7 @@ SInk Draw(bool reset)
             LoadDressTable();
             motions = std::make_unique<CMotionLib>();
             motions->Load();
-            players.GetOwnInfo()->m_gender = 1;
+            DressDefault(*players.GetOwnInfo(), kMan);
             own = players.GetOwnInfo();
         },
         [&] { return new CPhotoStickerDlg(1, own, &partner); },
@@ -118,6 +157,17 @@ TEST(PhotoStickerPixels, ThePreviewShowsBothFiguresOverTheChosenBackgroundAgainA
         EXPECT_TRUE(ink.previewShown) << reset;
         EXPECT_GT(ink.pink, 408 * 280 / 2) << "background 1 behind the figures" << reset;
         EXPECT_TRUE(ink.stageBackground) << "the stage keeps background 1" << reset;
+        // Both figures stand in the preview, the host left of the guest (placed at -13 and 23).
+        ASSERT_GT(ink.hostCoat, 1000) << reset;
+        ASSERT_GT(ink.guestCoat, 1000) << reset;
+        EXPECT_LT(ink.hostX / ink.hostCoat + 60, ink.guestX / ink.guestCoat) << reset;
+        EXPECT_LT(ink.hostX / ink.hostCoat, 204) << reset;
+        EXPECT_GT(ink.guestX / ink.guestCoat, 204) << reset;
+        // On the stage each stands in its own half.
+        EXPECT_GT(ink.stageHostHair[0], 50) << reset;
+        EXPECT_EQ(ink.stageHostHair[1], 0) << reset;
+        EXPECT_GT(ink.stageGuestHair[1], 50) << reset;
+        EXPECT_EQ(ink.stageGuestHair[0], 0) << reset;
     }
 }
 

@@ -20,6 +20,10 @@
 // empty pots (13042) open the plant panel through the garden maker, its invitation to grow
 // together (13065) is answered with 是 (13064 {1, 4, 9}); 拍照 (Btn_photo) asks for the booth
 // (13101), and the partner's yes (13106 {小舞, 1}) opens the booth's maker for the inviter.
+// The real booth, with the catalogue loaded as a log-in's first lobby entry loads it: a pose, the
+// first costume cell (13107), the photo (13116), the house's chat line back after it; and the
+// window closed under a booth still waiting for the catalogue: the closing question takes the
+// dialog layer, the booth leaves (13131) with its chat line and its catalogue listener.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -31,6 +35,7 @@
 #include <vector>
 
 #include "2DControl/avtshow/CtlAvtShow.h"
+#include "data/catalog/ItemCatalog.h"
 #include "data/house/CohabitHouseSet.h"
 #include "data/player/MailBox.h"
 #include "data/player/PlayerInfo.h"
@@ -44,12 +49,14 @@
 #include "avatar/ScreenProjection.h"
 #include "platform/math/Matrix.h"
 #include "state/cohabit/CohabitHouseLinks.h"
+#include "state/lobby/LobbyHooks.h"
 #include "state/room/RoomDialogs.h"
 #include "system/scene/ModelNode.h"
 #include "system/stage/StageScene.h"
 #include "state/cohabit/StateCohabitHouse.h"
 #include "state/myhouse/StateMyHouse.h"
 #include "data/room/CohabitRoomSession.h"
+#include "support/CloseQuestion.h"
 #include "support/RootMouse.h"
 #include "support/render/ScenePixels.h"
 #include "support/starter/HouseStarter.h"
@@ -109,12 +116,18 @@ void KeepBox(const std::string&, const std::string& text, plat::MessageBoxIcon)
     g_boxes.push_back(text);
 }
 
+// The booth's tests load the item catalogue as a log-in's first lobby entry does: the run
+// skips the lobby and comes straight into the house.
+bool g_loadCatalogue = false;
+
 class CLogInStandIn : public testsupport::CRootRoomDriver {
 public:
     void MainStep() override
     {
         if (!testsupport::RootRoomGuard() || !Connected())
             return;
+        if (g_loadCatalogue && LobbyLinks().loadItemCatalog)
+            LobbyLinks().loadItemCatalog();
         CPlayerInfo own;
         std::snprintf(own.m_name, sizeof(own.m_name), "%s", "walker");
         own.m_familyEmblem = -1;
@@ -500,8 +513,8 @@ struct SBoothSeen {
 SBoothSeen g_booth;
 
 // The shared house of the booth's test: 拍照, the partner's yes opens the real booth as host;
-// 下个动作, 拍照 with 确定, the taken notice closed; the booth goes and the house's chat comes
-// back; then 返回.
+// 下个动作, the first costume cell, 拍照 with 确定, the taken notice closed; the booth goes and
+// the house's chat comes back; then 返回.
 class CBoothHouse : public CStateCohabitHouse {
 public:
     void MainStep() override
@@ -529,24 +542,31 @@ public:
             }
             break;
         case 2:
+            // The costume grid's first cell: the catalogue's first coat of the own list.
+            if (testsupport::UiUsable("btn_normal_0")) {
+                testsupport::PushClickOn("btn_normal_0");
+                Next();
+            }
+            break;
+        case 3:
             if (testsupport::UiUsable("btn_TakePhoto")) {
                 testsupport::PushClickOn("btn_TakePhoto");
                 Next();
             }
             break;
-        case 3:
+        case 4:
             if (testsupport::UiNoticeText() == CPhotoStickerDlg::kPhotoQuestion && testsupport::UiUsable("Dialog-OK")) {
                 testsupport::PushClickOn("Dialog-OK");
                 Next();
             }
             break;
-        case 4:
+        case 5:
             if (testsupport::UiNoticeText() == CPhotoStickerDlg::kPhotoTaken && testsupport::UiUsable("Dialog-Close")) {
                 testsupport::PushClickOn("Dialog-Close");
                 Next();
             }
             break;
-        case 5:
+        case 6:
             if (!GetDialog(DLG_PHOTO_BOOTH) && testsupport::UiUsable("houseexit")) {
                 g_booth.houseChatBack = edit && edit == testsupport::UiCtl("ChatEdit");
                 testsupport::PushClickOn("houseexit");
@@ -566,6 +586,67 @@ private:
         m_last = m_frames;
     }
     int m_step = 0, m_frames = 0, m_last = 0;
+};
+
+// The shared house of the window's closing with the booth open: 拍照, the partner's yes opens
+// the real booth as host, whose costumes wait for the catalogue (the server never answers);
+// the window is closed under it. The closing question takes the dialog layer: the booth must be
+// gone with its chat line and its catalogue listener before the question is answered.
+struct SClosingSeen {
+    bool boothOpened = false, windowClosed = false;
+    bool questionOpen = false, boothGone = false, chatLetGo = false, houseChat = false;
+    size_t listenersBefore = 0, listenersWaiting = 0, listenersAfter = 99;
+    std::string noticeAfter = "?";
+};
+SClosingSeen g_closing;
+
+class CBoothClosingHouse : public CStateCohabitHouse {
+public:
+    void MainStep() override
+    {
+        CStateCohabitHouse::MainStep();
+        CStateMgr* mgr = CStateMgr::Get();
+        if (g_closing.windowClosed && !g_closing.questionOpen && mgr && mgr->GetDialog(CStateMgr::DLG_OVERLAY)) {
+            // The frame the question came up in: the booth has already gone this step.
+            CChatSysMgr* chat = CChatSysMgr::Get();
+            const void* edit = chat ? static_cast<const void*>(chat->GetEdit()) : nullptr;
+            g_closing.questionOpen = true;
+            g_closing.boothGone = !GetDialog(DLG_PHOTO_BOOTH);
+            g_closing.chatLetGo = edit != m_boothEdit;
+            g_closing.houseChat = edit && edit == testsupport::UiCtl("ChatEdit");
+            const CItemCatalog* catalog = CItemCatalog::Get();
+            g_closing.listenersAfter = catalog ? catalog->ListenerCount() : 99;
+            g_closing.noticeAfter = testsupport::UiNoticeText();
+            testsupport::RootRoomRun().stage = 6;
+        }
+        if (!testsupport::RootRoomGuard() || ++m_frames - m_last < kGapFrames)
+            return;
+        if (!m_clicked && testsupport::UiUsable("helpColse")) {
+            testsupport::PushClickOn("helpColse");
+            m_last = m_frames;
+        } else if (!m_clicked && testsupport::UiUsable("Btn_photo")) {
+            const CItemCatalog* catalog = CItemCatalog::Get();
+            g_closing.listenersBefore = catalog ? catalog->ListenerCount() : 0;
+            testsupport::PushClickOn("Btn_photo");
+            m_clicked = true;
+            m_last = m_frames;
+        } else if (m_clicked && !g_closing.windowClosed && GetDialog(DLG_PHOTO_BOOTH) &&
+                   testsupport::UiNoticeText() == kWaiting) {
+            const CItemCatalog* catalog = CItemCatalog::Get();
+            g_closing.listenersWaiting = catalog ? catalog->ListenerCount() : 0;
+            g_closing.boothOpened = true;
+            m_boothEdit = testsupport::UiCtl("edtbox_Text");
+            g_closing.windowClosed = true;
+            testsupport::RootRoomRun().stage = 5;
+            testsupport::CloseClientWindow();
+        }
+    }
+
+private:
+    static constexpr const char* kWaiting = "请稍候……";
+    const void* m_boothEdit = nullptr;
+    bool m_clicked = false;
+    int m_frames = 0, m_last = 0;
 };
 
 class CHallStandIn : public testsupport::CRootRoomDriver {
@@ -595,6 +676,19 @@ std::string DemoRule(const std::string& start)
 // The demo server's answer to 13005: the shared house it opens.
 std::string DemoHouseRule() { return DemoRule("on 13005 send 13006 "); }
 
+// The demo server's item catalogue: the version (5012, both answers), the goods (5014) and the
+// set list (5010), as a log-in's first lobby entry asks for them.
+std::string CatalogueRules()
+{
+    std::ifstream in(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer");
+    std::string rules, line;
+    while (std::getline(in, line))
+        for (const char* start : {"on 5012 ", "on 5014 ", "on 5010 "})
+            if (line.rfind(start, 0) == 0)
+                rules += line + "\n";
+    return rules;
+}
+
 class CohabitHouseRoot : public testsupport::CStarterRootTest {
 protected:
     CohabitHouseRoot() : CStarterRootTest(&KeepBox) {}
@@ -603,6 +697,7 @@ protected:
         CStarterRootTest::SetUp();
         g_seen = SSeen();
         g_boxes.clear();
+        g_loadCatalogue = false;
         CStateFactory::Register(1, [] { return static_cast<IState*>(new CLogInStandIn); });
         CStateFactory::Register(15, [] { return static_cast<IState*>(new CWatchedHome); });
         CStateFactory::Register(26, [] { return static_cast<IState*>(new CWatchedHouse); });
@@ -869,16 +964,8 @@ TEST_F(CohabitHouseRoot, ThePhotoBoothOpensAsHostTakesThePhotoAndGivesTheChatBac
     const std::string house = DemoHouseRule();
     ASSERT_FALSE(house.empty());
     g_booth = SBoothSeen();
+    g_loadCatalogue = true;
     CStateFactory::Register(26, [] { return static_cast<IState*>(new CBoothHouse); });
-    // This run comes straight into the house and never passes the lobby, which loads the item
-    // catalogue: the booth's costume lists would wait for it for good, so the booth is run
-    // without them here (the costume picker has tests of its own).
-    const PhotoBoothCostumeMakerFn costumes = PhotoBoothCostumeMaker();
-    PhotoBoothCostumeMaker() = nullptr;
-    struct SGiveBack {
-        PhotoBoothCostumeMakerFn maker;
-        ~SGiveBack() { PhotoBoothCostumeMaker() = maker; }
-    } giveBack{costumes};
     CTestPeer peer;
     peer.SetDefaultTimeout(30000);
     std::string error;
@@ -888,9 +975,10 @@ TEST_F(CohabitHouseRoot, ThePhotoBoothOpensAsHostTakesThePhotoAndGivesTheChatBac
         u8"on 13003 send 13056 i32:0\n"
         u8"in house on 13110 send 13111 i32:0\n"
         u8"in house on 13116 send 13117 i32:0\n"
+        u8"in house on 13107 send 13108 i32:0\n"
         u8"in house on 13022 send 13023 i32:0 mode -\n"
         u8"ignore 2100\n";
-    const std::string script = reinterpret_cast<const char*>(rules) + house + "\n";
+    const std::string script = reinterpret_cast<const char*>(rules) + house + "\n" + CatalogueRules();
     ASSERT_TRUE(LoadPeerScript(script, peer, error)) << error;
     const bool ran = testsupport::RunRootRoom(peer, 180000, m_hooks);
     EXPECT_TRUE(ran);
@@ -902,12 +990,52 @@ TEST_F(CohabitHouseRoot, ThePhotoBoothOpensAsHostTakesThePhotoAndGivesTheChatBac
     EXPECT_TRUE(g_booth.houseChatBack) << "closed, the house's chat line is the chat's again";
     // 下个动作 from pose 5; the photo's 148 bytes with the host's pose 6 at offset 50.
     EXPECT_EQ(testsupport::ReceivedBodies(peer, 13110), (std::vector<std::vector<uint8_t>>{{6, 0, 0, 0}}));
+    // The catalogue came (the goods after the version), and the first cell's costume was asked
+    // for: {i32 slot 2 (the coats), i32 item 20003} — the player (a woman) sees the women's
+    // coat of the demo's M-coin goods.
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, 5014).size(), 1u);
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, 13107),
+              (std::vector<std::vector<uint8_t>>{{2, 0, 0, 0, 0x23, 0x4E, 0, 0}}));
     const auto photos = testsupport::ReceivedBodies(peer, 13116);
     ASSERT_EQ(photos.size(), 1u);
     ASSERT_EQ(photos[0].size(), SBoothPhotoRecord::kBytes);
     EXPECT_EQ(photos[0][50], 6);
     // The taken photo asks for the house again.
     EXPECT_FALSE(testsupport::ReceivedBodies(peer, 13020).empty());
+}
+
+TEST_F(CohabitHouseRoot, ClosingTheWindowUnderTheWaitingBoothLetsItGoWithItsChatLineAndListener)
+{
+    const std::string house = DemoHouseRule();
+    ASSERT_FALSE(house.empty());
+    g_closing = SClosingSeen();
+    g_loadCatalogue = true;
+    CStateFactory::Register(26, [] { return static_cast<IState*>(new CBoothClosingHouse); });
+    CTestPeer peer;
+    peer.SetDefaultTimeout(30000);
+    std::string error;
+    const char8_t* rules =
+        u8"in house on 13101 send 13102 i32:0 send 13106 str:\"小舞\" u8:1\n"
+        u8"on 13041 u8:1 send 13002 str:\"小舞\" u8:2\n"
+        u8"on 13003 send 13056 i32:0\n"
+        u8"ignore 5012\n"
+        u8"ignore 2100\n";
+    const std::string script = reinterpret_cast<const char*>(rules) + house + "\n";
+    ASSERT_TRUE(LoadPeerScript(script, peer, error)) << error;
+    EXPECT_TRUE(testsupport::RunRootRoom(peer, 180000, m_hooks));
+    EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});
+    EXPECT_EQ(testsupport::RootRoomRun().stage, 6);
+    EXPECT_TRUE(g_closing.boothOpened);
+    EXPECT_TRUE(g_closing.questionOpen) << "the closing question over the shared house";
+    EXPECT_TRUE(g_closing.boothGone) << "the booth left when the question took its layer";
+    EXPECT_TRUE(g_closing.chatLetGo) << "the chat no longer points at the booth's line";
+    EXPECT_TRUE(g_closing.houseChat) << "the house's chat line is the chat's again";
+    // The waiting booth had its listener on the catalogue; gone, it left none, nor its notice.
+    EXPECT_EQ(g_closing.listenersWaiting, g_closing.listenersBefore + 1);
+    EXPECT_EQ(g_closing.listenersAfter, g_closing.listenersBefore);
+    EXPECT_EQ(g_closing.noticeAfter, "");
+    // The partner's booth learns that this one has gone.
+    EXPECT_EQ(testsupport::ReceivedBodies(peer, CPhotoStickerDlg::kMsgLeave).size(), 1u);
 }
 
 } // namespace cohabithouseroottest

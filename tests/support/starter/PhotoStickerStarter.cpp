@@ -23,9 +23,10 @@ constexpr uint32_t kChatColour = 0xFF201830u;
 constexpr uint32_t kButtonTop = 0xFFD070A0u, kButtonBottom = 0xFF803060u;
 constexpr uint32_t kCellColour = 0xFF2C3850u;
 
-// Tab captions by tag (the costume categories; 4 and 7..15 stay hidden).
-constexpr const char* kTabCaptions[16] = {"上衣", "裤子", "鞋子", "手持", "眼镜", "发型", "表情", "脸型",
-                                          "翅膀", "铃铛", "尾巴", "",     "",     "",     "",     ""};
+// Tab captions by tag (the costume categories; 4 and 7..15 stay hidden, 11..15 stand for no
+// category).
+constexpr const char* kTabCaptions[16] = {"上衣", "裤子", "鞋子", "手持", "眼镜",  "发型",  "表情",  "脸型",
+                                          "翅膀", "铃铛", "尾巴", "其他1", "其他2", "其他3", "其他4", "其他5"};
 
 } // namespace photostarter
 
@@ -84,7 +85,8 @@ std::string PhotoStickerLayout()
     w.Open("Window", Box("WinMainEffect", 0, 0, 800, 600));
     // The preview over the middle, on top; the booth disables the main window while it is shown.
     w.Open("Window", Bg(Box("preview", kPhotoPreviewX, kPhotoPreviewY, kPhotoPreviewW, kPhotoPreviewH), "ps_preview"));
-    w.Leaf("Button", Btn(With(Text(Box("btn_Preview_close", 180, 310, 80, 28), "关闭"), {{"color", "ffffffff"}}), Face(80, 28).c_str()));
+    // 关闭 under the picture, clear of the buttons the window covers.
+    w.Leaf("Button", Btn(With(Text(Box("btn_Preview_close", 200, 310, 80, 28), "关闭"), {{"color", "ffffffff"}}), Face(80, 28).c_str()));
     w.Leaf("Label", Box("lbl_Avt_photo", kPhotoPreviewPicX, kPhotoPreviewPicY, 408, 280));
     w.Leaf("Label", Box("lbl_Avt_photo_BG", kPhotoPreviewPicX, kPhotoPreviewPicY, 408, 280));
     w.Close();
