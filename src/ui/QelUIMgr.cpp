@@ -602,12 +602,6 @@ void CQelUIMgr::RemoveDialog(IUIDialog* dialog)
     }
 }
 
-bool CQelUIMgr::IsSceneInputHeld() const
-{
-    constexpr int kFirstTopScreen = 12;
-    return IsDialogOpen() || GetTopModalLayer() >= kFirstTopScreen;
-}
-
 int CQelUIMgr::GetTopModalLayer() const
 {
     for (int n = kLayerCount - 1; n >= 3; --n) {

@@ -271,10 +271,6 @@ public:
     void OnEscapeKey(uint32_t key, uint32_t param, Ctl2D::ICtlInput* sender);
     // The highest layer from 15 down to 3 whose root has a child, is visible and enabled (0: none).
     int GetTopModalLayer() const;
-    // A dialog, a notice or one of the top screens (super call and above) is open over the state's
-    // screen: the mouse belongs to it, and the 3D scene under it (a room's dancers) takes no picks.
-    // The scene reads the raw mouse events itself, after the layers have had them.
-    bool IsSceneInputHeld() const;
 
 private:
     void Begin2D(int z);

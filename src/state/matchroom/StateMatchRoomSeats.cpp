@@ -23,6 +23,7 @@
 #include "state/StateNet.h"
 #include "state/lobby/LobbyHooks.h"
 #include "state/lobby/LobbyUi.h"
+#include "state/SceneHover.h"
 #include "state/matchroom/MatchSeatRules.h"
 #include "state/matchroom/StateMatchRoom.h"
 #include "state/room/OverlayControls.h"
@@ -523,8 +524,7 @@ void CStateMatchRoom::StepSeatActors()
     CCameraMgr* cameras = CCameraMgr::Get();
     CCamera* camera = cameras ? cameras->GetCurrentCamera() : nullptr;
     const float eyeZ = camera ? camera->GetEyePosition().z : 0.0f;
-    const CQelUIMgr* ui = CQelUIMgr::Get();
-    const bool hoverHeld = ui && ui->IsSceneInputHeld();
+    const bool hoverHeld = scenehover::Held();
     for (int seat = 0; seat < kSeats; ++seat) {
         CRoomAvatar* actor = m_actors[seat];
         if (!actor)

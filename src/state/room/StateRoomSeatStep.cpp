@@ -10,6 +10,7 @@
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
+#include "state/SceneHover.h"
 #include "state/lobby/LobbyUi.h"
 #include "state/room/RoomSeatTables.h"
 #include "state/room/StateRoom.h"
@@ -74,8 +75,7 @@ void CStateRoom::StepSeatActors()
     CCamera* camera = cameras ? cameras->GetCurrentCamera() : nullptr;
     const float eyeZ = camera ? camera->GetEyePosition().z : 0.0f;
     const CRoomSession* room = CRoomSession::Get();
-    const CQelUIMgr* ui = CQelUIMgr::Get();
-    const bool sceneHeld = ui && ui->IsSceneInputHeld();
+    const bool sceneHeld = scenehover::Held();
     for (int seat = 0; seat < kSeats; ++seat) {
         CRoomAvatar* actor = m_seatActors[seat];
         if (!actor)
