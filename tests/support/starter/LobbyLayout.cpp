@@ -157,7 +157,7 @@ void CharPanel(LayoutWriter& w, CLooks& looks)
     w.Leaf("AvtShow", Box("AvatarShow", 4, 4, 120, 140));
     w.Leaf("Button", Shows(looks, Text(Box("DetailButton", 4, 150, 58, 20), "详细"), kButton, "bgnormal"));
     for (const auto& [name, caption] : {std::pair{"AvtShow", "形象"}, {"ListShow", "列表"}})
-        InOwnPlace(w, name, 66, 150, 58, 20, [&](LayoutWriter& in) {
+        InOwnPlace(w, name, 66, 150, 58, 20, [&, name = name, caption = caption](LayoutWriter& in) {
             in.Leaf("Button", Shows(looks, Text(Box(name, 0, 0, 58, 20), caption), kButton, "bgnormal"));
         });
     const LayoutAttrs bar = Box("exp_progress", 4, 180, 186, 6);
@@ -260,7 +260,7 @@ SLobbyStarter MakeLobbyStarter()
     w.Leaf("Button", btn(Text(Box("qiuckintoroom", 104, 4, 90, 30), "快速加入")));
     // One of the two shows at a time.
     for (const auto& [name, caption] : {std::pair{"showwaitroom", "等待房间"}, {"showallroom", "全部房间"}})
-        InOwnPlace(w, name, 202, 4, 90, 30, [&](LayoutWriter& in) { in.Leaf("CheckBox", btn(Text(Box(name, 0, 0, 90, 30), caption))); });
+        InOwnPlace(w, name, 202, 4, 90, 30, [&, name = name, caption = caption](LayoutWriter& in) { in.Leaf("CheckBox", btn(Text(Box(name, 0, 0, 90, 30), caption))); });
     w.Leaf("Button", btn(Text(Box("web1", 300, 4, 120, 30), "活动公告")));
     w.Leaf("Label", Box("Xmas0", 430, 4, 10, 10));
     w.Leaf("Label", Box("xmas1", 440, 4, 10, 10));
@@ -269,10 +269,10 @@ SLobbyStarter MakeLobbyStarter()
     // Mail, items and the radio above the player lists.
     w.Open("Window", Shows(looks, Box("ToolBar", 530, 48, 270, 38), kPanel));
     for (const auto& [name, caption] : {std::pair{"NotesButton", "邮件"}, {"NotesButtonFlash", "新邮件"}})
-        InOwnPlace(w, name, 10, 6, 60, 26, [&](LayoutWriter& in) { in.Leaf("Button", btn(Text(Box(name, 0, 0, 60, 26), caption))); });
+        InOwnPlace(w, name, 10, 6, 60, 26, [&, name = name, caption = caption](LayoutWriter& in) { in.Leaf("Button", btn(Text(Box(name, 0, 0, 60, 26), caption))); });
     w.Leaf("Button", btn(Text(Box("ItemsButton", 76, 6, 60, 26), "物品")));
     for (const auto& [name, caption] : {std::pair{"BroadStation", "电台"}, {"BroadStationClose", "关台"}})
-        InOwnPlace(w, name, 142, 6, 60, 26, [&](LayoutWriter& in) { in.Leaf("Button", btn(Text(Box(name, 0, 0, 60, 26), caption))); });
+        InOwnPlace(w, name, 142, 6, 60, 26, [&, name = name, caption = caption](LayoutWriter& in) { in.Leaf("Button", btn(Text(Box(name, 0, 0, 60, 26), caption))); });
     w.Close();
     // Player lists.
     const SLobbyBox list = LobbyUserListBox();

@@ -121,7 +121,7 @@ std::string MatchLobbyLayout()
                                {{"forename", "mlobby_exp"}, {"backname", "mlobby_exp_back"}, {"maxrange", "100"}}));
     w.Leaf("Button", MatchBtn(Text(Box("DetailButton", 170, 4, 70, 22), "详细")));
     for (const auto& [name, caption] : {std::pair{"NotesButton", "邮件"}, {"NotesButtonFlash", "新邮件"}})
-        InOwnPlace(w, name, 170, 30, 70, 22, [&](LayoutWriter& in) { in.Leaf("Button", MatchBtn(Text(Box(name, 0, 0, 70, 22), caption))); });
+        InOwnPlace(w, name, 170, 30, 70, 22, [&, name = name, caption = caption](LayoutWriter& in) { in.Leaf("Button", MatchBtn(Text(Box(name, 0, 0, 70, 22), caption))); });
     w.Leaf("Button", MatchBtn(Text(Box("ItemsButton", 170, 56, 70, 22), "物品")));
     w.Close();
     // Chat.

@@ -66,7 +66,8 @@ const SPlaced kPlaced[] = {
 // seats' and team buttons, the song, note and scene choice along the top; the room's tools, the
 // rings, the chat's modes and the interface switch on the left; the item panel and the angel
 // flower on the right.
-constexpr int kTopX = 200, kTopPitch = 66, kSideY = 144, kSidePitch = 24, kSmallW = 60, kSmallH = 20;
+// The top rows start right of the honour panel's place and end left of the free-mode panel.
+constexpr int kTopX = 240, kTopPitch = 60, kTopW = 56, kSideY = 144, kSidePitch = 24, kSmallW = 60, kSmallH = 20;
 constexpr int kLeftX = 6, kRightX = 604, kColumnPitch = 64;
 constexpr int Top(int column) { return kTopX + column * kTopPitch; }
 constexpr int TopRow(int row) { return 4 + row * kSidePitch; }
@@ -75,26 +76,26 @@ constexpr int Right(int column) { return kRightX + column * kColumnPitch; }
 constexpr int Side(int row) { return kSideY + row * kSidePitch; }
 
 const SPlaced kShownAtTimes[] = {
-    {"AvatarCtl1", Top(0), TopRow(0), kSmallW, kSmallH, "1号位"},
-    {"AvatarCtl2", Top(1), TopRow(0), kSmallW, kSmallH, "2号位"},
-    {"AvatarCtl3", Top(2), TopRow(0), kSmallW, kSmallH, "3号位"},
-    {"AvatarCtl4", Top(3), TopRow(0), kSmallW, kSmallH, "4号位"},
-    {"AvatarCtl5", Top(4), TopRow(0), kSmallW, kSmallH, "5号位"},
-    {"AvatarCtl6", Top(5), TopRow(0), kSmallW, kSmallH, "6号位"},
-    {"teamA", Top(0), TopRow(1), kSmallW, kSmallH, "A队"},
-    {"teamB", Top(1), TopRow(1), kSmallW, kSmallH, "B队"},
-    {"teamC", Top(2), TopRow(1), kSmallW, kSmallH, "C队"},
-    {"teamFreedom", Top(3), TopRow(1), kSmallW, kSmallH, "自由"},
-    {"look", Top(4), TopRow(1), kSmallW, kSmallH, "观战"},
-    {"play", Top(5), TopRow(1), kSmallW, kSmallH, "参战"},
-    {"songpre", Top(0), TopRow(2), kSmallW, kSmallH, "上一首"},
-    {"songnext", Top(1), TopRow(2), kSmallW, kSmallH, "下一首"},
-    {"eftpre", Top(2), TopRow(2), kSmallW, kSmallH, "上个效果"},
-    {"eftnext", Top(3), TopRow(2), kSmallW, kSmallH, "下个效果"},
-    {"chose", Top(4), TopRow(2), kSmallW, kSmallH, "音符"},
-    {"chose_list", Top(5), TopRow(2), kSmallW, kSmallH, "音符样式"},
-    {"Lean", Top(0), TopRow(3), kSmallW, kSmallH, "斜向"},
-    {"Normal", Top(1), TopRow(3), kSmallW, kSmallH, "正常"},
+    {"AvatarCtl1", Top(0), TopRow(0), kTopW, kSmallH, "1号位"},
+    {"AvatarCtl2", Top(1), TopRow(0), kTopW, kSmallH, "2号位"},
+    {"AvatarCtl3", Top(2), TopRow(0), kTopW, kSmallH, "3号位"},
+    {"AvatarCtl4", Top(3), TopRow(0), kTopW, kSmallH, "4号位"},
+    {"AvatarCtl5", Top(4), TopRow(0), kTopW, kSmallH, "5号位"},
+    {"AvatarCtl6", Top(5), TopRow(0), kTopW, kSmallH, "6号位"},
+    {"teamA", Top(0), TopRow(1), kTopW, kSmallH, "A队"},
+    {"teamB", Top(1), TopRow(1), kTopW, kSmallH, "B队"},
+    {"teamC", Top(2), TopRow(1), kTopW, kSmallH, "C队"},
+    {"teamFreedom", Top(3), TopRow(1), kTopW, kSmallH, "自由"},
+    {"look", Top(4), TopRow(1), kTopW, kSmallH, "观战"},
+    {"play", Top(5), TopRow(1), kTopW, kSmallH, "参战"},
+    {"songpre", Top(0), TopRow(2), kTopW, kSmallH, "上一首"},
+    {"songnext", Top(1), TopRow(2), kTopW, kSmallH, "下一首"},
+    {"eftpre", Top(2), TopRow(2), kTopW, kSmallH, "上个效果"},
+    {"eftnext", Top(3), TopRow(2), kTopW, kSmallH, "下个效果"},
+    {"chose", Top(4), TopRow(2), kTopW, kSmallH, "音符"},
+    {"chose_list", Top(5), TopRow(2), kTopW, kSmallH, "音符样式"},
+    {"Lean", Top(0), TopRow(3), kTopW, kSmallH, "斜向"},
+    {"Normal", Top(1), TopRow(3), kTopW, kSmallH, "正常"},
     {"RoomPet", Left(0), Side(0), kSmallW, kSmallH, "宠物"},
     {"NotesButton", Left(1), Side(0), kSmallW, kSmallH, "邮件"},
     {"NotesButtonFlash", Left(2), Side(0), kSmallW, kSmallH, "新邮件"},
