@@ -38,9 +38,10 @@ struct SSeen {
     bool deleted = false;
     bool closetAtWalkPoint = false;
     // The right press on the coat's figure: a room dancer's model lay under the pressed point,
-    // and the room's player menu stayed shut.
+    // and the room's player menu stayed shut (it names its player when it opens).
     bool dancerBehindFigure = false;
-    bool roomMenuShown = false;
+    std::string menuTargetBefore;
+    std::string roomMenuTarget;
     // The split run: the pop menu's entry instead of closing.
     bool split = false;
     std::string splitName;
@@ -131,13 +132,14 @@ public:
                 stage = 30;
                 break;
             }
-            if (m_frames - m_clicked < kGapFrames || !Usable("CabinetWear1"))
+            if (m_frames - m_clicked < kGapFrames || !Usable("CabinetButton1"))
                 break;
             {
                 // On the coat's figure, at a point where the room's dancer stands behind the
                 // wardrobe (the centre when none does: the check below then fails).
                 int x = 0, y = 0;
                 g_seen.dancerBehindFigure = DancerBehind("CabinetWear1", &x, &y);
+                g_seen.menuTargetBefore = GetPopTarget();
                 testsupport::PushRightClickAt(x, y);
             }
             m_clicked = m_frames;
@@ -155,7 +157,7 @@ public:
         case 7:
             if (!Usable("Formal_Pop_Menu") || !wardrobe)
                 break;
-            g_seen.roomMenuShown = Usable("Pop_SPMenu");
+            g_seen.roomMenuTarget = GetPopTarget();
             g_seen.entry = testsupport::UiLabel("Formal_Pop0");
             g_seen.otherEntriesHidden = !Usable("Formal_Pop1") && !Usable("Formal_Pop4") && !Usable("Apply_Pop_Menu");
             g_seen.selected = wardrobe->SelectedItemId();
@@ -262,7 +264,8 @@ TEST_F(WardrobeRoomRoot, TheClosetButtonOpensTheWardrobeWhichReadsTheWholeList)
     EXPECT_EQ(g_seen.entry, "拆分道具");
     EXPECT_TRUE(g_seen.otherEntriesHidden);
     EXPECT_TRUE(g_seen.dancerBehindFigure);
-    EXPECT_FALSE(g_seen.roomMenuShown);
+    EXPECT_EQ(g_seen.menuTargetBefore, "");
+    EXPECT_EQ(g_seen.roomMenuTarget, "");
     EXPECT_TRUE(g_seen.deleted);
     EXPECT_TRUE(g_seen.closetAtWalkPoint);
     // The worn coat comes first.
