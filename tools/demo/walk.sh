@@ -2016,14 +2016,14 @@ leg 4 from_lobby
 # shows the fifteen items with their prices and the player's 5000 G. The smoke (type3) is bought
 # (3065 {01}) and the first-aid pill (type0, 3067 {01}); the slots show them and the balance
 # follows. The chat line "mirror" brings the magic mirror the player used on himself (its line,
-# the dancer in preset outfit 1), "letter" the letter's window; Escape leaves. The places are the
-# starter layout's grid cells (tests/support/starter/RoomLayout).
+# the dancer in preset outfit 1), "letter" the letter's window; Escape leaves. The item panel's items
+# (道具1 .. 道具15) stand three a row on the stage's right (tests/support/starter/RoomLayout).
 lobby=$(seen "got message 2002")
 leaves=$(seen "got message 3005")
 enter_room item-room 139
-click 761 312          # type3, the smoke
+click 634 250          # type3, the smoke
 wait_peer "the smoke bought" "got message 3065 with body \[01\]"
-click 521 312          # type0, the first-aid pill
+click 634 226          # type0, the first-aid pill
 wait_peer "the pill bought" "got message 3067 with body \[01\]"
 sleep 1
 alive
@@ -2060,11 +2060,11 @@ click 774 112          # FMLvlSelR, the difficulty one up
 sleep 1
 alive
 shot free-room-level
-click 121 420          # uihide
+click 36 322           # uihide
 sleep 1
 alive
 shot free-room-hidden
-click 201 420          # uidisplay
+click 100 322          # uidisplay
 sleep 1
 alive
 shot free-room-shown
@@ -2233,8 +2233,8 @@ alive
 shot house-room-wardrobe-gifts
 click 335 66           # 衣服
 sleep 1
-# (in its lower right corner: a right press on the coat's own figure is the room's player menu)
-xdotool mousemove 425 245 sleep 0.3 click 3   # a right press on the first slot
+# (on the coat's figure, with the room's dancer behind the wardrobe: the wardrobe takes the press)
+xdotool mousemove 365 200 sleep 0.3 click 3   # a right press on the first slot
 sleep 1
 alive
 shot house-room-wardrobe-menu
@@ -2555,19 +2555,19 @@ click 424 342          # 关闭 of the notice
 sleep 1
 click 628 87 2         # X of the rainbow dialog
 alive
-# The player pop menu (docs/room.md): a right press on 阿杰's seat (AvatarCtl2, the starter
-# layout's cell at (562, 2), 78 x 8) opens the menu at the pointer; its third visible item,
+# The player pop menu (docs/room.md): a right press on 阿杰's seat (AvatarCtl2, 2号位 on the
+# starter layout's top row at (300, 4), 56 x 20) opens the menu at the pointer; its third visible item,
 # 删除好友 (27 pixels a row), asks the server (2035), whose answer (2036) shows its text, closed
 # with 关闭. The chat line "promoter" brings 小舞's promoter invitation (4504); 否 answers it
 # (4505 {1, 小舞, 77}) and the server's 4506 shows its notice, closed with 关闭.
-xdotool mousemove 601 7
+xdotool mousemove 328 14
 sleep 0.3
 xdotool click 3
 sleep 1
 alive
 shot room-pop-menu
 drops=$(seen "got message 2035")
-click 649 73           # 删除好友
+click 376 80           # 删除好友
 wait_more "the friend dropped from the room's menu" "got message 2035" "$drops"
 sleep 1
 alive
@@ -2591,13 +2591,13 @@ click 424 342          # 关闭 of the notice
 # seventh visible row) asks for his certificate (6518 {阿杰}); the answer (6519: ring 7, both
 # partners) draws it read-only, and its 关闭 (CateQuitBtn of the starter layout
 # CertificateDlg\CertificateDlg.xml: the dialog at (100, 30)) closes it.
-xdotool mousemove 601 7
+xdotool mousemove 328 14
 sleep 0.3
 xdotool click 3
 sleep 1
 alive
 certificates=$(seen "got message 6518")
-click 649 181          # 爱情证书
+click 376 188          # 爱情证书
 wait_more "the certificate from the room's menu" "got message 6518" "$certificates"
 sleep 2
 alive
@@ -2680,12 +2680,12 @@ alive
 # first bracelet (15034) and the give list (15004), answered with box 102101, bracelet 102005
 # engraved "永结同心" and the three gifts. Its X closes it.
 cards=$(seen "got message 2037")
-xdotool mousemove 601 7
+xdotool mousemove 328 14
 sleep 0.3
 xdotool click 3
 sleep 1
 alive
-click 649 19           # 查看信息
+click 376 26           # 查看信息
 wait_more "阿杰's card" "got message 2037" "$cards"
 sleep 2
 alive
@@ -2765,7 +2765,7 @@ click 575 123 2        # X of the list: back to the pool
 click 575 123 1        # X of the pool
 alive
 # The baby dialog (docs/couple-dialogs.md): a right press on the player's own seat (AvatarCtl1,
-# the grid's cell at (482, 2)) opens the player menu with the own entries (查看信息, 宝宝信息,
+# 1号位 at (240, 4)) opens the player menu with the own entries (查看信息, 宝宝信息,
 # 互动动作, 爱情证书, 27 pixels a row, the menu at the pointer); 宝宝信息 opens the baby dialog
 # (the starter layout Baby\BabyInfoDlg.xml: the dialog at (150, 60)), which asks for the babies
 # and their items (11500, 11512). The peer's born baby 豆豆 enables 我的宝宝, whose page shows the
@@ -2773,13 +2773,13 @@ alive
 # closes it.
 babies=$(seen "got message 11500")
 babyitems=$(seen "got message 11512")
-xdotool mousemove 521 7
+xdotool mousemove 268 14
 sleep 0.3
 xdotool click 3
 sleep 1
 alive
 shot room-own-menu
-click 569 47           # 宝宝信息, the menu's second visible row
+click 316 54           # 宝宝信息, the menu's second visible row
 wait_more "the baby dialog's babies" "got message 11500" "$babies"
 wait_more "the baby dialog's items" "got message 11512" "$babyitems"
 sleep 2

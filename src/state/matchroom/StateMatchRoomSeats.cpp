@@ -23,6 +23,7 @@
 #include "state/StateNet.h"
 #include "state/lobby/LobbyHooks.h"
 #include "state/lobby/LobbyUi.h"
+#include "state/SceneHover.h"
 #include "state/matchroom/MatchSeatRules.h"
 #include "state/matchroom/StateMatchRoom.h"
 #include "state/room/OverlayControls.h"
@@ -116,17 +117,6 @@ void PlayClip(CAvatarModel* model, uint32_t category, uint8_t sex, uint32_t loop
     const CMotion* clip = motions ? motions->GetRandomMotion(category, sex) : nullptr;
     if (model && clip)
         model->PlayMotion(clip, loop, true, 0.0f, 0.0f, -1, -1);
-}
-
-// A dialog, a notice or one of the top screens (super call and above) is open over the room:
-// the mouse belongs to it, not to the dancers under it.
-bool HoverHeldByLayers()
-{
-    const CQelUIMgr* ui = CQelUIMgr::Get();
-    if (!ui)
-        return false;
-    constexpr int kFirstTopScreen = 12;
-    return ui->IsDialogOpen() || ui->GetTopModalLayer() >= kFirstTopScreen;
 }
 
 } // namespace
@@ -534,7 +524,7 @@ void CStateMatchRoom::StepSeatActors()
     CCameraMgr* cameras = CCameraMgr::Get();
     CCamera* camera = cameras ? cameras->GetCurrentCamera() : nullptr;
     const float eyeZ = camera ? camera->GetEyePosition().z : 0.0f;
-    const bool hoverHeld = HoverHeldByLayers();
+    const bool hoverHeld = scenehover::Held();
     for (int seat = 0; seat < kSeats; ++seat) {
         CRoomAvatar* actor = m_actors[seat];
         if (!actor)

@@ -10,6 +10,7 @@
 #include "data/player/PlayerInfo.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/RoomSession.h"
+#include "state/SceneHover.h"
 #include "state/lobby/LobbyUi.h"
 #include "state/room/RoomSeatTables.h"
 #include "state/room/StateRoom.h"
@@ -74,6 +75,7 @@ void CStateRoom::StepSeatActors()
     CCamera* camera = cameras ? cameras->GetCurrentCamera() : nullptr;
     const float eyeZ = camera ? camera->GetEyePosition().z : 0.0f;
     const CRoomSession* room = CRoomSession::Get();
+    const bool sceneHeld = scenehover::Held();
     for (int seat = 0; seat < kSeats; ++seat) {
         CRoomAvatar* actor = m_seatActors[seat];
         if (!actor)
@@ -110,8 +112,10 @@ void CStateRoom::StepSeatActors()
             actor->m_slots[kSpiritSlot].Stop();
             actor->PlaceHeadControls();
         }
-        // (The UI manager keeps no open pop-up state to hold the hover back yet.)
-        actor->UpdateMouseHover();
+        // A dialog over the room (the wardrobe, the card ...) takes the mouse: a press on its
+        // controls never reaches the dancer standing behind them.
+        if (!sceneHeld)
+            actor->UpdateMouseHover();
         // A dancer too close to the eye is hidden with its plate.
         const bool shown = actor->m_vPos.z - eyeZ >= kHiddenDepth;
         if (CAvatarModel* model = actor->GetModel())

@@ -2,14 +2,17 @@
 // TLS, reached by a person's mouse only (SDL events): in the house room 7 the room's
 // `ClosetButton` opens the wardrobe through the room's maker; it asks for the item list (7000)
 // and, the list whole, tells the server (7017); the wear page shows the two cabinet clothes, the
-// gift tab the gift box of seven, a right press on the first slot the pop menu with its one
-// entry, and `close` closes the wardrobe, which the room then deletes.
+// gift tab the gift box of seven, a right press on the coat's figure in the first slot (where the
+// room's own dancer stands behind the wardrobe) the wardrobe's pop menu with its one entry and not
+// the room's player menu, and `close` closes the wardrobe, which the room then deletes.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "2DControl/CtlBase.h"
+#include "avatar/AvatarModel.h"
+#include "avatar/RoomAvatar.h"
 #include "dialog/lobby/LobbyDlgSupport.h"
 #include "dialog/wardrobe/AvtDepartDlg.h"
 #include "dialog/wardrobe/HouseCabinetDlg.h"
@@ -34,6 +37,11 @@ struct SSeen {
     int32_t selected = 0;
     bool deleted = false;
     bool closetAtWalkPoint = false;
+    // The right press on the coat's figure: a room dancer's model lay under the pressed point,
+    // and the room's player menu stayed shut (it names its player when it opens).
+    bool dancerBehindFigure = false;
+    std::string menuTargetBefore;
+    std::string roomMenuTarget;
     // The split run: the pop menu's entry instead of closing.
     bool split = false;
     std::string splitName;
@@ -124,7 +132,18 @@ public:
                 stage = 30;
                 break;
             }
-            click("CabinetButton1", 7, true);
+            if (m_frames - m_clicked < kGapFrames || !Usable("CabinetButton1"))
+                break;
+            {
+                // On the coat's figure, at a point where the room's dancer stands behind the
+                // wardrobe (the centre when none does: the check below then fails).
+                int x = 0, y = 0;
+                g_seen.dancerBehindFigure = DancerBehind("CabinetWear1", &x, &y);
+                g_seen.menuTargetBefore = GetPopTarget();
+                testsupport::PushRightClickAt(x, y);
+            }
+            m_clicked = m_frames;
+            stage = 7;
             break;
         case 30: { // the use's answer has the wardrobe ask for the whole list again
             const CTestPeer* peer = testsupport::RootRoomRun().peer;
@@ -138,6 +157,7 @@ public:
         case 7:
             if (!Usable("Formal_Pop_Menu") || !wardrobe)
                 break;
+            g_seen.roomMenuTarget = GetPopTarget();
             g_seen.entry = testsupport::UiLabel("Formal_Pop0");
             g_seen.otherEntriesHidden = !Usable("Formal_Pop1") && !Usable("Formal_Pop4") && !Usable("Apply_Pop_Menu");
             g_seen.selected = wardrobe->SelectedItemId();
@@ -178,6 +198,38 @@ public:
     }
 
 private:
+    // A point of the control's box where a seated dancer's model is hit (the centre first); the
+    // centre when no dancer lies under it.
+    bool DancerBehind(const char* name, int* x, int* y) const
+    {
+        Ctl2D::CCtlBase* c = testsupport::UiCtl(name);
+        if (!c)
+            return false;
+        Ctl2D::SRectI r = c->m_localRect;
+        c->LocalToScreen(&r);
+        *x = (r.left + r.right) / 2;
+        *y = (r.top + r.bottom) / 2;
+        auto hit = [this](int px, int py) {
+            for (int seat = 0; seat < kSeats; ++seat) {
+                const CRoomAvatar* actor = GetSeatActor(seat);
+                const CAvatarModel* model = actor ? actor->GetModel() : nullptr;
+                if (model && model->HitTest(float(px), float(py), nullptr))
+                    return true;
+            }
+            return false;
+        };
+        if (hit(*x, *y))
+            return true;
+        for (int py = r.top + 2; py < r.bottom - 2; py += 4)
+            for (int px = r.left + 2; px < r.right - 2; px += 4)
+                if (hit(px, py)) {
+                    *x = px;
+                    *y = py;
+                    return true;
+                }
+        return false;
+    }
+
     static constexpr int kGapFrames = 40;
     int m_frames = 0;
     int m_clicked = 0;
@@ -211,6 +263,9 @@ TEST_F(WardrobeRoomRoot, TheClosetButtonOpensTheWardrobeWhichReadsTheWholeList)
     EXPECT_EQ(g_seen.giftCount, "X 7");
     EXPECT_EQ(g_seen.entry, "拆分道具");
     EXPECT_TRUE(g_seen.otherEntriesHidden);
+    EXPECT_TRUE(g_seen.dancerBehindFigure);
+    EXPECT_EQ(g_seen.menuTargetBefore, "");
+    EXPECT_EQ(g_seen.roomMenuTarget, "");
     EXPECT_TRUE(g_seen.deleted);
     EXPECT_TRUE(g_seen.closetAtWalkPoint);
     // The worn coat comes first.

@@ -28,8 +28,11 @@ std::pair<std::string, std::string> ChatPopMenuLayout()
         w.Open("Window", layout::Box("ExpBg" + std::to_string(page), 0, 0, 220, 128));
         for (int i = 0; i < 12; ++i) {
             const int n = page * 12 + i;
-            w.Leaf("Button", layout::Btn(layout::Box("BtExpSel_" + std::to_string(n), 8 + (i % 6) * 34, 8 + (i / 6) * 34, kPickSide, kPickSide),
-                                 "popmenu_pick"));
+            // Each pick carries its expression's number: the set has no faces to tell them apart.
+            w.Leaf("Button", layout::Btn(layout::Text(layout::Box("BtExpSel_" + std::to_string(n), 8 + (i % 6) * 34,
+                                                                  8 + (i / 6) * 34, kPickSide, kPickSide),
+                                                      std::to_string(n + 1)),
+                                         "popmenu_pick"));
         }
         w.Close();
     }

@@ -56,8 +56,12 @@ std::string DailyTaskLayout()
     Picture(w, "TaskWyxstar", 20, 140, 32, "dt_star");
     Picture(w, "TaskCupidstar", 20, 140, 32, "dt_heart");
     Label(w, "TaskWinItemNum", 60, 146, 200);
-    Button(w, "AcceptTask", 60, 210, 100, "接受任务", "dt_button");
-    Button(w, "SubmitTask", 60, 210, 100, "提交任务", "dt_button");
+    // The task is accepted or, once accepted, submitted in one place: each button in a window of it.
+    for (const auto& [name, caption] : {std::pair{"AcceptTask", "接受任务"}, {"SubmitTask", "提交任务"}}) {
+        w.Open("Window", Box(std::string(name) + "Place", 60, 210, 100, 24));
+        Button(w, name, 0, 0, 100, caption, "dt_button");
+        w.Close();
+    }
     Button(w, "CloseDailyTaskDlg", 200, 210, 100, "关闭", "dt_button");
     w.Close();
     w.Close();
@@ -69,7 +73,8 @@ void AwardSlot(LayoutWriter& w, int i)
     w.Open("Window", Bg(Box(N("WinAward_", i), kAwardSlotX + i * kAwardSlotStep, kAwardSlotY, kAwardSlotW, kAwardSlotH),
                         "dt_slot"));
     // The open term list lies over the costs (earlier children are drawn over later ones).
-    w.Leaf("ComboButton", Btn(With(Box(N("AwardStyleList_", i), 6, 156, 118, 22), {{"combonum", "1"}, {"color", "ffffffff"}}),
+    w.Leaf("ComboButton", Btn(With(Text(Box(N("AwardStyleList_", i), 6, 156, 118, 22), "选择期限"),
+                                   {{"combonum", "1"}, {"color", "ffffffff"}}),
                               "dt_list"));
     w.Leaf("AvtShow", Box(N("AvtAward_", i), 6, 6, 120, 100));
     Label(w, N("AwardName_", i), 6, 110, 120);

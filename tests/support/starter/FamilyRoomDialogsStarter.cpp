@@ -176,9 +176,15 @@ std::string CheckIn()
     s.Label("LabelCurDate", 20, 44, 200, 22);
     s.Label("LabelPoplarity", 20, 70, 200, 22);
     s.Label("LabelScale", 20, 96, 100, 22);
-    s.w.Leaf("NumLabel", With(Box("NumLabelScale", 130, 96, 60, 22), {{"number", "0"}, {"labelnum", "0"}, {"diginame", s.Pic("digits")}}));
-    s.Label("percentSn", 150, 96, 20, 22, "%");
-    s.Label("allSigned", 130, 96, 120, 22, "全员签到");
+    // The share signed in (a number and its percent sign), or, with everyone signed in, the words
+    // in its place: each in a window of that place.
+    s.Open("ScalePlace", 130, 96, 120, 22);
+    s.w.Leaf("NumLabel", With(Box("NumLabelScale", 0, 0, 50, 22), {{"number", "0"}, {"labelnum", "0"}, {"diginame", s.Pic("digits")}}));
+    s.Label("percentSn", 52, 0, 20, 22, "%");
+    s.Close();
+    s.Open("AllSignedPlace", 130, 96, 120, 22);
+    s.Label("allSigned", 0, 0, 120, 22, "全员签到");
+    s.Close();
     s.Check("CBSignedIn", 20, 150, 100, 26, "已签到");
     s.Check("CBToSignIn", 130, 150, 100, 26, "未签到");
     s.List("FamMemberList", 20, 184, 400, 5, {40, 60, 140, 160});

@@ -64,6 +64,17 @@ struct SLobbyWriter {
     {
         Leaf("CheckBox", Btn(Text(Box(name, x, y, width, height), text), ButtonFace(width, height).c_str()));
     }
+    // A button or check box of a pair the view shows one at a time in one place: each in a window
+    // of that place of its own.
+    void InPlace(bool check, const std::string& name, int x, int y, int width, int height, const std::string& text)
+    {
+        w.Open("Window", Box(name + "Place", x, y, width, height));
+        if (check)
+            Check(name, 0, 0, width, height, text);
+        else
+            Button(name, 0, 0, width, height, text);
+        w.Close();
+    }
     void Label(const std::string& name, int x, int y, int width, int height, const std::string& text = "")
     {
         Leaf("Label", With(Text(Box(name, x, y, width, height), text), {{"color", "fff0f4fa"}, {"align", "left"}}));
@@ -132,8 +143,8 @@ void ChatArea(SLobbyWriter& s)
     s.Check("chatmode", 6, 78, 50, 18, "大厅");
     s.Check("friendchatmode", 60, 78, 50, 18, "好友");
     s.Check("Familychatmode", 114, 78, 50, 18, "家族");
-    s.Button("recordchatmode", 300, 78, 56, 18, "记录");
-    s.Button("closerecordchatmode", 300, 78, 56, 18, "关闭");
+    s.InPlace(false, "recordchatmode", 300, 78, 56, 18, "记录");
+    s.InPlace(false, "closerecordchatmode", 300, 78, 56, 18, "关闭");
     s.Button("LoudSpeaker", 360, 78, 54, 18, "喇叭");
     // Without a length limit an edit box takes no typed character.
     s.Leaf("EditBox", With(Box("ChatEdit", 6, 98, 300, 22), {{"limittext", "60"}, {"color", "ffffffff"}}));
@@ -185,8 +196,8 @@ void ListsAndPanel(SLobbyWriter& s)
     s.Leaf("ProgressBar", With(Box("exp_progress", 4, 190, 186, 6),
                                {{"forename", "hall_lobby_exp"}, {"backname", "hall_lobby_exp_back"}, {"maxrange", "100"}}));
     s.Button("DetailButton", 4, 160, 40, 22, "详细");
-    s.Button("AvtShow", 48, 160, 40, 22, "形象");
-    s.Button("ListShow", 48, 160, 40, 22, "列表");
+    s.InPlace(false, "AvtShow", 48, 160, 40, 22, "形象");
+    s.InPlace(false, "ListShow", 48, 160, 40, 22, "列表");
     s.Button("Pet", 92, 160, 40, 22, "伙伴");
     s.Open("Window", Box("Bubble", 136, 150, 108, 34));
     s.Label("labeltext", 2, 2, 104, 30);
@@ -239,8 +250,8 @@ void WriteHallLobbyView(LayoutWriter& w, std::vector<std::string>& controls, std
     w.Close();
     s.Button("createroom", 10, 348, 80, 26, "创建舞台");
     s.Button("qiuckintoroom", 96, 348, 80, 26, "快速加入");
-    s.Check("showwaitroom", 182, 348, 80, 26, "等待房间");
-    s.Check("showallroom", 182, 348, 80, 26, "全部房间");
+    s.InPlace(true, "showwaitroom", 182, 348, 80, 26, "等待房间");
+    s.InPlace(true, "showallroom", 182, 348, 80, 26, "全部房间");
     ChatArea(s);
     ListsAndPanel(s);
     // The lower bar: mail, items, the exits and the building shortcuts.
@@ -255,10 +266,14 @@ void WriteHallLobbyView(LayoutWriter& w, std::vector<std::string>& controls, std
                         {"lobbypieces", "碎片"},    {"returnlubbysel", "返回"}};
     int x = 10;
     for (const SBar& b : bar) {
-        // The flashing mail button stands on the plain one.
+        // The flashing mail button stands in the plain one's place.
+        const bool mail = std::string(b.name).rfind("NotesButton", 0) == 0;
         if (std::string(b.name) == "NotesButtonFlash")
             x -= 56;
-        s.Button(b.name, x, 508, 52, 26, b.text);
+        if (mail)
+            s.InPlace(false, b.name, x, 508, 52, 26, b.text);
+        else
+            s.Button(b.name, x, 508, 52, 26, b.text);
         x += 56;
     }
     w.Close();

@@ -121,7 +121,7 @@ std::string MakeScreen(std::vector<std::string>* names, std::vector<std::string>
                {"hallRainbow", "七彩"}, {"lobbyrightsgame", "权利"}, {"lobbyTHouse", "藏宝"}, {"hallexit", "返回"}};
     int x = 120;
     for (const auto& b : bar) {
-        s.Button(b.name, x, 14, 80, 32, b.text, "hall_button");
+        s.Button(b.name, x, 14, 80, 32, b.text, "hall_bar_button");
         x += 84;
     }
     s.Close();
@@ -379,7 +379,9 @@ const std::vector<SFrontDoorPicture>& HallPictures()
 {
     static const std::vector<SFrontDoorPicture> pictures = {
         {hall_starter::kFolder, "hall_bar", 800, 60, 0xE0203048u, 0xE0101828u},
-        {hall_starter::kFolder, "hall_button", 80, 32, 0xFF5080C0u, 0xFF305090u},
+        // The bar's buttons have a picture of their own size: the folder's `hall_button` is the
+        // small dialogs' (60 x 22), and a button drawn with it showed its caption half below it.
+        {hall_starter::kFolder, "hall_bar_button", 80, 32, 0xFF5080C0u, 0xFF305090u},
         {hall_starter::kFolder, "hall_building_button", 140, 32, 0xFFC08040u, 0xFF905020u},
         {hall_starter::kFolder, "hall_panel", 160, 130, 0xD0283040u, 0xD0182030u},
         {hall_starter::kFolder, "hall_bubble", 90, 28, 0xFF60A060u, 0xFF307030u},

@@ -10,6 +10,7 @@
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
 #include "support/files/UIPicWriter.h"
+#include "support/starter/OnePlace.h"
 #include "support/starter/StarterPet.h"
 #include "support/MadeOnce.h"
 
@@ -155,8 +156,10 @@ void CharPanel(LayoutWriter& w, CLooks& looks)
     w.Leaf("Label", Field(Box("charY", 170, y, 76, 16)));
     w.Leaf("AvtShow", Box("AvatarShow", 4, 4, 120, 140));
     w.Leaf("Button", Shows(looks, Text(Box("DetailButton", 4, 150, 58, 20), "详细"), kButton, "bgnormal"));
-    w.Leaf("Button", Shows(looks, Text(Box("AvtShow", 66, 150, 58, 20), "形象"), kButton, "bgnormal"));
-    w.Leaf("Button", Shows(looks, Text(Box("ListShow", 66, 150, 58, 20), "列表"), kButton, "bgnormal"));
+    for (const auto& [name, caption] : {std::pair{"AvtShow", "形象"}, {"ListShow", "列表"}})
+        InOwnPlace(w, name, 66, 150, 58, 20, [&, name = name, caption = caption](LayoutWriter& in) {
+            in.Leaf("Button", Shows(looks, Text(Box(name, 0, 0, 58, 20), caption), kButton, "bgnormal"));
+        });
     const LayoutAttrs bar = Box("exp_progress", 4, 180, 186, 6);
     w.Leaf("ProgressBar", With(bar, {{"forename", looks.Name(kExpFore, 186, 6)},
                                      {"backname", looks.Name(kExpBack, 186, 6)},
@@ -256,8 +259,8 @@ SLobbyStarter MakeLobbyStarter()
     w.Leaf("Button", btn(Text(Box("createroom", 6, 4, 90, 30), "创建舞台")));
     w.Leaf("Button", btn(Text(Box("qiuckintoroom", 104, 4, 90, 30), "快速加入")));
     // One of the two shows at a time.
-    w.Leaf("CheckBox", btn(Text(Box("showwaitroom", 202, 4, 90, 30), "等待房间")));
-    w.Leaf("CheckBox", btn(Text(Box("showallroom", 202, 4, 90, 30), "全部房间")));
+    for (const auto& [name, caption] : {std::pair{"showwaitroom", "等待房间"}, {"showallroom", "全部房间"}})
+        InOwnPlace(w, name, 202, 4, 90, 30, [&, name = name, caption = caption](LayoutWriter& in) { in.Leaf("CheckBox", btn(Text(Box(name, 0, 0, 90, 30), caption))); });
     w.Leaf("Button", btn(Text(Box("web1", 300, 4, 120, 30), "活动公告")));
     w.Leaf("Label", Box("Xmas0", 430, 4, 10, 10));
     w.Leaf("Label", Box("xmas1", 440, 4, 10, 10));
@@ -265,11 +268,11 @@ SLobbyStarter MakeLobbyStarter()
     w.Close();
     // Mail, items and the radio above the player lists.
     w.Open("Window", Shows(looks, Box("ToolBar", 530, 48, 270, 38), kPanel));
-    w.Leaf("Button", btn(Text(Box("NotesButton", 10, 6, 60, 26), "邮件")));
-    w.Leaf("Button", btn(Text(Box("NotesButtonFlash", 10, 6, 60, 26), "新邮件")));
+    for (const auto& [name, caption] : {std::pair{"NotesButton", "邮件"}, {"NotesButtonFlash", "新邮件"}})
+        InOwnPlace(w, name, 10, 6, 60, 26, [&, name = name, caption = caption](LayoutWriter& in) { in.Leaf("Button", btn(Text(Box(name, 0, 0, 60, 26), caption))); });
     w.Leaf("Button", btn(Text(Box("ItemsButton", 76, 6, 60, 26), "物品")));
-    w.Leaf("Button", btn(Text(Box("BroadStation", 142, 6, 60, 26), "电台")));
-    w.Leaf("Button", btn(Text(Box("BroadStationClose", 142, 6, 60, 26), "关台")));
+    for (const auto& [name, caption] : {std::pair{"BroadStation", "电台"}, {"BroadStationClose", "关台"}})
+        InOwnPlace(w, name, 142, 6, 60, 26, [&, name = name, caption = caption](LayoutWriter& in) { in.Leaf("Button", btn(Text(Box(name, 0, 0, 60, 26), caption))); });
     w.Close();
     // Player lists.
     const SLobbyBox list = LobbyUserListBox();

@@ -341,8 +341,12 @@ std::string SuperCallLayout()
     w.Leaf("Label", Light(Box("MessageTitle", 10, 8, 216, 20)));
     w.Leaf("Label", Light(Box("MessageListRed", 10, 36, 280, 130)));
     w.Leaf("Label", Light(Box("MessageListBlue", 10, 36, 280, 130)));
-    w.Leaf("Button", NoticeBtn(Text(Box("CloseRed", 234, 6, 60, 24), "关闭")));
-    w.Leaf("Button", NoticeBtn(Text(Box("CloseBlue", 234, 6, 60, 24), "关闭")));
+    // One close button shows, in the caller's team colour: each in a window of the same place.
+    for (const char* close : {"CloseRed", "CloseBlue"}) {
+        w.Open("Window", Box(std::string(close) + "Place", 234, 6, 60, 24));
+        w.Leaf("Button", NoticeBtn(Text(Box(close, 0, 0, 60, 24), "关闭")));
+        w.Close();
+    }
     w.Close();
     return w.Str();
 }

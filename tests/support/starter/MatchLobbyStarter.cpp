@@ -4,6 +4,7 @@
 #include "support/files/LayoutWriter.h"
 #include "support/starter/ChatPopMenu.h"
 #include "support/starter/LobbyLayout.h"
+#include "support/starter/OnePlace.h"
 
 namespace testsupport {
 
@@ -119,8 +120,8 @@ std::string MatchLobbyLayout()
     w.Leaf("ProgressBar", With(Box("exp_progress", 8, y + 2, 180, 8),
                                {{"forename", "mlobby_exp"}, {"backname", "mlobby_exp_back"}, {"maxrange", "100"}}));
     w.Leaf("Button", MatchBtn(Text(Box("DetailButton", 170, 4, 70, 22), "详细")));
-    w.Leaf("Button", MatchBtn(Text(Box("NotesButton", 170, 30, 70, 22), "邮件")));
-    w.Leaf("Button", MatchBtn(Text(Box("NotesButtonFlash", 170, 30, 70, 22), "新邮件")));
+    for (const auto& [name, caption] : {std::pair{"NotesButton", "邮件"}, {"NotesButtonFlash", "新邮件"}})
+        InOwnPlace(w, name, 170, 30, 70, 22, [&, name = name, caption = caption](LayoutWriter& in) { in.Leaf("Button", MatchBtn(Text(Box(name, 0, 0, 70, 22), caption))); });
     w.Leaf("Button", MatchBtn(Text(Box("ItemsButton", 170, 56, 70, 22), "物品")));
     w.Close();
     // Chat.

@@ -85,41 +85,57 @@ std::string EventLayout()
 {
     const SKit kit{"eventinquires_whole", "eventinquires_whole"};
     LayoutWriter w("Screen", {{"name", "EventInquires"}});
-    w.Open("Window", PopupAt("EventInquiresDlg", 100, 80, 600, 440, {{"background", kit.frame}}));
+    // The desk shows one of its three pages at a time (the match list, the sign-up, the flowers),
+    // each a window of the same place.
+    constexpr int kX = 100, kY = 80, kW = 600, kH = 440;
+    w.Open("Window", PopupAt("EventInquiresDlg", kX, kY, kW, kH, {{"background", kit.frame}}));
+    w.Leaf("Button", PopupAt("Close", kW - 50, 8, 40, 24, kit.Button("关闭")));
+    w.Leaf("Label", PopupAt("AllBetCash", 340, 10, 150, 20));
     List(w, "MatchSearchList", 10, 40, 480, 170, 9);
     for (int i = 0; i < 8; ++i)
         w.Leaf("Button", PopupAt("Buy" + std::to_string(i), 500, 40 + i * 21, 60, 20, kit.Button("献花")));
-    const char* buttons[] = {"Cancel", "Close", "Sign", "Mail", "Refresh", "LeftPageBtn", "LeftBtn", "RightBtn",
-                             "RightPageBtn", "LeftPage", "LeftButton", "RightButton", "RightPage"};
-    int x = 10;
-    for (const char* b : buttons) {
-        w.Leaf("Button", PopupAt(b, x % 580, x < 580 ? 400 : 370, 40, 24, kit.Button(b)));
-        x += 44;
+    // The two page rows: the match list's under it, the bets' lower down, each with its page
+    // numbers between its arrows.
+    const char* const rows[2][4] = {{"LeftPageBtn", "LeftBtn", "RightBtn", "RightPageBtn"},
+                                    {"LeftPage", "LeftButton", "RightButton", "RightPage"}};
+    const char* const arrows[4] = {"首页", "上页", "下页", "末页"};
+    const int rowY[2] = {215, 345};
+    for (int r = 0; r < 2; ++r) {
+        const int xs[4] = {60, 104, 300, 344};
+        for (int a = 0; a < 4; ++a)
+            w.Leaf("Button", PopupAt(rows[r][a], xs[a], rowY[r], 40, 20, kit.Button(arrows[a])));
+        for (int i = 0; i < 5; ++i)
+            w.Leaf("CheckBox", PopupAt((r == 0 ? "InquireNum" : "BuyNum") + std::to_string(i), 150 + i * 30, rowY[r], 26, 20,
+                                       kit.Button(std::to_string(i + 1).c_str())));
     }
     for (int i = 0; i < 5; ++i) {
-        w.Leaf("CheckBox", PopupAt("InquireNum" + std::to_string(i), 150 + i * 30, 215, 26, 20, kit.Button("")));
-        w.Leaf("CheckBox", PopupAt("BuyNum" + std::to_string(i), 150 + i * 30, 345, 26, 20, kit.Button("")));
         w.Leaf("Label", PopupAt("BetTimes" + std::to_string(i), 10 + i * 110, 240, 80, 60));
         w.Leaf("Label", PopupAt("BetStatus" + std::to_string(i), 90 + i * 110, 240, 20, 60));
     }
-    w.Leaf("Label", PopupAt("AllBetCash", 400, 10, 150, 20));
-    w.Close();
-    w.Open("Window", PopupAt("SignDlg", 200, 150, 400, 250, {{"background", kit.frame}}));
-    w.Leaf("Label", PopupAt("BetTime", 20, 20, 200, 24));
-    w.Leaf("Button", PopupAt("SignUp", 20, 200, 80, 24, kit.Button("报名")));
-    w.Leaf("Button", PopupAt("Cancel_2", 200, 200, 80, 24, kit.Button("取消")));
-    w.Close();
-    w.Open("Window", PopupAt("Gamble", 150, 100, 500, 400, {{"background", kit.frame}}));
-    for (const char* label : {"BetPlayerRed", "BetPlayerBlue", "PrizeAllRed", "PrizeAllBlue", "BetPlayerName", "CurAllPrize"}) {
-        w.Leaf("Label", PopupAt(label, 10, x % 300, 200, 20));
-        x += 24;
+    int x = 10;
+    for (const auto& [name, caption] : {std::pair{"Sign", "报名"}, {"Mail", "邮件"}, {"Refresh", "刷新"}}) {
+        w.Leaf("Button", PopupAt(name, x, 400, 60, 24, kit.Button(caption)));
+        x += 70;
     }
-    w.Leaf("Button", PopupAt("DownBtn", 215, 10, 24, 20, kit.Button("v")));
-    w.Leaf("EditBox", PopupAt("BetPlayerCost", 250, 10, 100, 22, {{"limittext", "9"}}));
-    w.Leaf("Button", PopupAt("Ok", 250, 360, 80, 24, kit.Button("献花")));
-    w.Leaf("Button", PopupAt("Cancel2", 350, 360, 80, 24, kit.Button("返回")));
-    List(w, "Bet_list", 250, 40, 150, 45, 1);
-    List(w, "BetPlayerList", 10, 160, 480, 180, 2);
+    w.Leaf("Button", PopupAt("Cancel", kW - 80, 400, 60, 24, kit.Button("取消")));
+    w.Close();
+    w.Open("Window", PopupAt("SignDlg", kX, kY, kW, kH, {{"background", kit.frame}}));
+    w.Leaf("Label", PopupAt("BetTime", 120, 90, 200, 24));
+    w.Leaf("Button", PopupAt("SignUp", 120, 270, 80, 24, kit.Button("报名")));
+    w.Leaf("Button", PopupAt("Cancel_2", 300, 270, 80, 24, kit.Button("取消")));
+    w.Close();
+    w.Open("Window", PopupAt("Gamble", kX, kY, kW, kH, {{"background", kit.frame}}));
+    int y = 40;
+    for (const char* label : {"BetPlayerRed", "BetPlayerBlue", "PrizeAllRed", "PrizeAllBlue", "BetPlayerName", "CurAllPrize"}) {
+        w.Leaf("Label", PopupAt(label, 60, y, 200, 20));
+        y += 20;
+    }
+    w.Leaf("Button", PopupAt("DownBtn", 265, 30, 24, 20, kit.Button("v")));
+    w.Leaf("EditBox", PopupAt("BetPlayerCost", 300, 30, 100, 22, {{"limittext", "9"}}));
+    w.Leaf("Button", PopupAt("Ok", 300, 380, 80, 24, kit.Button("献花")));
+    w.Leaf("Button", PopupAt("Cancel2", 400, 380, 80, 24, kit.Button("返回")));
+    List(w, "Bet_list", 300, 60, 150, 45, 1);
+    List(w, "BetPlayerList", 60, 180, 480, 180, 2);
     w.Close();
     return w.Str();
 }

@@ -30,6 +30,8 @@ constexpr const char* kButtonPicture = "room_button";
 // The controls a player uses all the time, captioned and large enough to click, in the band
 // under the stage: the chat on the left, the room's buttons on the right.
 constexpr const char* kBigButtonPicture = "room_big";
+// The buttons the room shows now and then: smaller, captioned too.
+constexpr const char* kSmallButtonPicture = "room_small";
 
 struct SPlaced {
     const char* name;
@@ -58,6 +60,132 @@ const SPlaced kPlaced[] = {
     {"CohabitInfos", kRoomButtonsX + 2 * kRoomButtonPitchX, kRoomButtonsY + 3 * kRoomButtonPitchY, kRoomButtonW, kRoomButtonH, "小屋"},
     {"expression1", kRoomButtonsX + 3 * kRoomButtonPitchX, kRoomButtonsY + 3 * kRoomButtonPitchY, kRoomButtonW, kRoomButtonH, "表情"},
 };
+
+// The buttons the room shows now and then (a mode, the host, a panel it opens), captioned on
+// the small picture in groups over the stage's edges, clear of the dancers in its middle: the
+// seats' and team buttons, the song, note and scene choice along the top; the room's tools, the
+// rings, the chat's modes and the interface switch on the left; the item panel and the angel
+// flower on the right.
+// The top rows start right of the honour panel's place and end left of the free-mode panel.
+constexpr int kTopX = 240, kTopPitch = 60, kTopW = 56, kSideY = 144, kSidePitch = 24, kSmallW = 60, kSmallH = 20;
+constexpr int kLeftX = 6, kRightX = 604, kColumnPitch = 64;
+constexpr int Top(int column) { return kTopX + column * kTopPitch; }
+constexpr int TopRow(int row) { return 4 + row * kSidePitch; }
+constexpr int Left(int column) { return kLeftX + column * kColumnPitch; }
+constexpr int Right(int column) { return kRightX + column * kColumnPitch; }
+constexpr int Side(int row) { return kSideY + row * kSidePitch; }
+
+const SPlaced kShownAtTimes[] = {
+    {"AvatarCtl1", Top(0), TopRow(0), kTopW, kSmallH, "1号位"},
+    {"AvatarCtl2", Top(1), TopRow(0), kTopW, kSmallH, "2号位"},
+    {"AvatarCtl3", Top(2), TopRow(0), kTopW, kSmallH, "3号位"},
+    {"AvatarCtl4", Top(3), TopRow(0), kTopW, kSmallH, "4号位"},
+    {"AvatarCtl5", Top(4), TopRow(0), kTopW, kSmallH, "5号位"},
+    {"AvatarCtl6", Top(5), TopRow(0), kTopW, kSmallH, "6号位"},
+    {"teamA", Top(0), TopRow(1), kTopW, kSmallH, "A队"},
+    {"teamB", Top(1), TopRow(1), kTopW, kSmallH, "B队"},
+    {"teamC", Top(2), TopRow(1), kTopW, kSmallH, "C队"},
+    {"teamFreedom", Top(3), TopRow(1), kTopW, kSmallH, "自由"},
+    {"look", Top(4), TopRow(1), kTopW, kSmallH, "观战"},
+    {"play", Top(5), TopRow(1), kTopW, kSmallH, "参战"},
+    {"songpre", Top(0), TopRow(2), kTopW, kSmallH, "上一首"},
+    {"songnext", Top(1), TopRow(2), kTopW, kSmallH, "下一首"},
+    {"eftpre", Top(2), TopRow(2), kTopW, kSmallH, "上个效果"},
+    {"eftnext", Top(3), TopRow(2), kTopW, kSmallH, "下个效果"},
+    {"chose", Top(4), TopRow(2), kTopW, kSmallH, "音符"},
+    {"chose_list", Top(5), TopRow(2), kTopW, kSmallH, "音符样式"},
+    {"Lean", Top(0), TopRow(3), kTopW, kSmallH, "斜向"},
+    {"Normal", Top(1), TopRow(3), kTopW, kSmallH, "正常"},
+    {"RoomPet", Left(0), Side(0), kSmallW, kSmallH, "宠物"},
+    {"NotesButton", Left(1), Side(0), kSmallW, kSmallH, "邮件"},
+    {"NotesButtonFlash", Left(2), Side(0), kSmallW, kSmallH, "新邮件"},
+    {"roomexchange", Left(0), Side(1), kSmallW, kSmallH, "兑换"},
+    {"ButtonMoveUpHelp", Left(1), Side(1), kSmallW, kSmallH, "说明"},
+    {"TheBoss", Left(2), Side(1), kSmallW, kSmallH, "老板"},
+    {"babytest", Left(0), Side(2), kSmallW, kSmallH, "宝宝"},
+    {"btn_catchball_prev", Left(1), Side(2), kSmallW, kSmallH, "上个球"},
+    {"btn_catchball_next", Left(2), Side(2), kSmallW, kSmallH, "下个球"},
+    {"plm_ring1_left", Left(0), Side(3), kSmallW, kSmallH, "戒指1左"},
+    {"plm_ring1_right", Left(1), Side(3), kSmallW, kSmallH, "戒指1右"},
+    {"Dialog-Close", Left(2), Side(3), kSmallW, kSmallH, "关闭"},
+    {"plm_ring2_left", Left(0), Side(4), kSmallW, kSmallH, "戒指2左"},
+    {"plm_ring2_right", Left(1), Side(4), kSmallW, kSmallH, "戒指2右"},
+    {"chatmode", Left(0), Side(5), kSmallW, kSmallH, "大厅"},
+    {"friendchatmode", Left(1), Side(5), kSmallW, kSmallH, "好友"},
+    {"Familychatmode", Left(2), Side(5), kSmallW, kSmallH, "家族"},
+    {"LoudSpeaker", Left(0), Side(6), kSmallW, kSmallH, "喇叭"},
+    {"OpenRecord", Left(1), Side(6), kSmallW, kSmallH, "聊天记录"},
+    {"CloseRecord", Left(2), Side(6), kSmallW, kSmallH, "关闭记录"},
+    {"uihide", Left(0), Side(7), kSmallW, kSmallH, "隐藏界面"},
+    {"uidisplay", Left(1), Side(7), kSmallW, kSmallH, "显示界面"},
+    {"Itemhide", Right(0), Side(0), kSmallW, kSmallH, "收起道具"},
+    {"Itemshow", Right(1), Side(0), kSmallW, kSmallH, "展开道具"},
+    {"juese", Right(2), Side(0), kSmallW, kSmallH, "角色"},
+    {"sellattack", Right(0), Side(1), kSmallW, kSmallH, "攻击道具"},
+    {"selldefend", Right(1), Side(1), kSmallW, kSmallH, "防御道具"},
+    {"sellfree", Right(2), Side(1), kSmallW, kSmallH, "自由道具"},
+    {"isAuto", Right(0), Side(2), kSmallW, kSmallH, "自动"},
+    {"notAuto", Right(1), Side(2), kSmallW, kSmallH, "手动"},
+    {"AFinfoHide", Right(0), Side(8), kSmallW, kSmallH, "收起花"},
+    {"AFinfoShow", Right(1), Side(8), kSmallW, kSmallH, "展开花"},
+    {"AFitemLeft", Right(2), Side(8), kSmallW, kSmallH, "上一朵"},
+    {"AFitemRight", Right(0), Side(9), kSmallW, kSmallH, "下一朵"},
+    {"AFUseLeft", Right(1), Side(9), kSmallW, kSmallH, "用左边"},
+    {"AFUseRight", Right(2), Side(9), kSmallW, kSmallH, "用右边"},
+};
+
+// The item panel's fifteen items, three a row under its buttons on the right.
+constexpr int kItemTypes = 15;
+constexpr int kItemTypeFirstRow = 3;
+
+// The scene the room shows (one at a time, each its own picture of the chosen stage) in one
+// place on the top row, each in a window of that place of its own.
+constexpr int kSceneX = Top(2), kSceneY = TopRow(3), kSceneW = 124;
+const char* const kNamedScenes[][2] = {
+    {"randomscene", "随机场景"}, {"sc_xingwu", "星舞"}, {"sc_heibai", "黑白"}, {"scene_Hunter", "狩猎场景"}, {"scene_Space", "太空场景"}};
+
+// The caption of a scene's picture; empty for any other control.
+std::string SceneCaption(const std::string& name)
+{
+    for (const auto& s : kNamedScenes)
+        if (name == s[0])
+            return s[1];
+    if (name.size() > 5 && name.rfind("scene", 0) == 0 && name.find_first_not_of("0123456789", 5) == std::string::npos)
+        return "场景" + std::to_string(std::stoi(name.substr(5)) + 1);
+    return {};
+}
+
+// The small place of a control shown now and then (null for any other), with the item panel's
+// items.
+const SPlaced* ShownAtTimes(const std::string& name)
+{
+    for (const SPlaced& p : kShownAtTimes)
+        if (name == p.name)
+            return &p;
+    static const std::vector<std::string> typeNames = [] {
+        std::vector<std::string> out;
+        for (int k = 0; k < kItemTypes; ++k)
+            out.push_back("type" + std::to_string(k));
+        return out;
+    }();
+    static const std::vector<std::string> typeCaptions = [] {
+        std::vector<std::string> out;
+        for (int k = 0; k < kItemTypes; ++k)
+            out.push_back("道具" + std::to_string(k + 1));
+        return out;
+    }();
+    static const std::vector<SPlaced> types = [] {
+        std::vector<SPlaced> out;
+        for (int k = 0; k < kItemTypes; ++k)
+            out.push_back({typeNames[size_t(k)].c_str(), Right(k % 3), Side(kItemTypeFirstRow + k / 3), kSmallW, kSmallH,
+                           typeCaptions[size_t(k)].c_str()});
+        return out;
+    }();
+    for (const SPlaced& p : types)
+        if (name == p.name)
+            return &p;
+    return nullptr;
+}
 
 const SPlaced* Placed(const std::string& name)
 {
@@ -396,11 +524,38 @@ void WritePlaced(LayoutWriter& w, const SRoomControl& c, const SPlaced& p)
     }
 }
 
+// A control shown now and then, captioned on the small picture at its place; a scene's picture
+// in its own window at the scenes' one place.
+void WriteShownAtTimes(LayoutWriter& w, const SRoomControl& c, const SPlaced* p, const std::string& scene)
+{
+    const LayoutAttrs box = p ? Box(c.name, p->x, p->y, p->w, p->h) : Box(c.name, 0, 0, kSceneW, kSmallH);
+    LayoutAttrs attrs = layout::Btn(layout::Text(box, p ? p->caption : scene), kSmallButtonPicture);
+    if (TakesTip(c.name))
+        attrs = layout::With(attrs, {{"tip_xml", "MatchLobbyTip.xml"}});
+    if (const char* tag = RingArrowTag(c.name))
+        attrs = layout::With(attrs, {{"value", tag}});
+    if (std::string(c.kind) == kGroup)
+        attrs = layout::With(attrs, {{"combonum", "3"}});
+    if (p) {
+        w.Leaf(c.kind, attrs);
+        return;
+    }
+    w.Open(kWindow, Box("ScenePlace_" + c.name, kSceneX, kSceneY, kSceneW, kSmallH));
+    w.Leaf(c.kind, attrs);
+    w.Close();
+}
+
 void WriteControl(LayoutWriter& w, const SRoomControl& c, int x, int y, int width, int height)
 {
     const std::string kind = c.kind;
     if (const SPlaced* p = Placed(c.name)) {
         WritePlaced(w, c, *p);
+        return;
+    }
+    const SPlaced* atTimes = ShownAtTimes(c.name);
+    const std::string scene = SceneCaption(c.name);
+    if (atTimes || !scene.empty()) {
+        WriteShownAtTimes(w, c, atTimes, scene);
         return;
     }
     if (TakesTip(c.name)) {
@@ -443,8 +598,8 @@ void WriteFreeModePanel(LayoutWriter& w)
 {
     using layout::Bg;
     w.Open(kWindow, Bg(Box("FreeModePanel", kFreeModePanelX, kFreeModePanelY, kFreeModePanelW, kFreeModePanelH), "fm_panel"));
-    w.Leaf(kButton, layout::Btn(Box("FMinfoHide", 4, 4, 40, 14), kButtonPicture));
-    w.Leaf(kButton, layout::Btn(Box("FMinfoShow", 48, 4, 40, 14), kButtonPicture));
+    w.Leaf(kButton, layout::Btn(layout::Text(Box("FMinfoHide", 4, 4, 40, 14), "收起"), kButtonPicture));
+    w.Leaf(kButton, layout::Btn(layout::Text(Box("FMinfoShow", 48, 4, 40, 14), "展开"), kButtonPicture));
     w.Open(kWindow, Bg(Box("FMinfo", kFreeModeInfoX, kFreeModeInfoY, kFreeModeInfoW, kFreeModeInfoH), "fm_info"));
     for (int n = 1; n <= 5; ++n)
         w.Leaf("NumLabel", layout::With(Box("FMprofit_" + std::to_string(n), 4 + (n - 1) * 36, 6, 32, 16),
@@ -453,9 +608,9 @@ void WriteFreeModePanel(LayoutWriter& w)
     w.Leaf(kLabel, layout::With(Box("FMpercent_2", 96, 30, 80, 16), {{"color", "ffffffff"}}));
     w.Close();
     w.Open(kWindow, Bg(Box("FMGameLevel", 4, 90, 188, 40), "fm_level"));
-    w.Leaf(kButton, layout::Btn(Box("FMLvlSelL", 4, 12, 20, 16), kButtonPicture));
+    w.Leaf(kButton, layout::Btn(layout::Text(Box("FMLvlSelL", 4, 12, 20, 16), "<"), kButtonPicture));
     w.Leaf(kLabel, layout::With(Box("FMLvlChoose", 30, 12, 120, 16), {{"color", "ffffffff"}}));
-    w.Leaf(kButton, layout::Btn(Box("FMLvlSelR", 160, 12, 20, 16), kButtonPicture));
+    w.Leaf(kButton, layout::Btn(layout::Text(Box("FMLvlSelR", 160, 12, 20, 16), ">"), kButtonPicture));
     w.Close();
     w.Close();
 }
@@ -552,6 +707,7 @@ const std::vector<SFrontDoorPicture>& RoomScreenPictureList()
         {"room\\", kButtonPicture, kRoomCellW, kRoomCellH, 0xFF6090C0u, 0xFF305880u},
         // The placed buttons (light, dark captions), the chat line (dark, white text) and list.
         {"room\\", kBigButtonPicture, kRoomButtonW, kRoomButtonH, 0xFFF8E0A0u, 0xFFD8A848u},
+        {"room\\", kSmallButtonPicture, kSmallW, kSmallH, 0xFFE8F0F8u, 0xFFA8C0D8u},
         {"room\\", "room_chat_edit", kRoomChatLineW, kRoomChatLineH, 0xFF101820u, 0xFF18283Cu},
         {"room\\", "room_chat_list", kRoomChatW, kRoomChatListH, 0xFF142034u, 0xFF142034u},
         {"room\\", "room_bg", 800, 600 - kRoomStageBottom, kRoomBackTop, kRoomBackBottom},

@@ -7,7 +7,7 @@ namespace testsupport {
 std::string StarterDebugMenuLayout()
 {
     static const char* const kEntries[][2] = {
-        {"game", "game: log in"}, {"avatar", "avatar preview"}, {"scene", "scene"},
+        {"game", "game: log in"}, {"avatar", "avatar preview"}, {"scene", "scene test"},
         {"sound", "chart test"},  {"effect", "scene viewer"},
     };
     LayoutWriter screen("Screen", {{"name", "dbgmenu"}});

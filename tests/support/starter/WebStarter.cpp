@@ -134,7 +134,11 @@ void RankScreen(LayoutWriter& w)
     RankList(w, kRankTabs[1], "Level", x, y);
     w.Close();
     window("AngelRank");
+    // The angel list in a window of the place the lists shown with it take, so that it reads as
+    // one page of them.
+    w.Open("Window", Box("AngelRankPage", 0, 0, 710, 356));
     RankList(w, kRankTabs[2], "Angel", x, y);
+    w.Close();
     for (int k = 3; k < 9; ++k) {
         if (k == 7)
             continue;
@@ -161,9 +165,11 @@ void RankScreen(LayoutWriter& w)
 std::string StateWebPopMenuLayout()
 {
     LayoutWriter w("Screen", {{"name", "RankPopMenu"}});
+    // The captions the ranking screen gives the items when it opens the menu on a row.
+    const char* const items[3] = {"玩家信息", "加为好友", "发送短信"};
     w.Open("PopMenu", Bg(Box("Rank_Pop_Menu", 300, 200, 100, 79), "sw_menu"));
     for (int i = 0; i < 3; ++i)
-        w.Leaf("Button", Btn(With(Text(Box("Rank_Pop" + std::to_string(i), 2, 2 + i * 25, 96, 24), ""), {{"color", "ffffffff"}}),
+        w.Leaf("Button", Btn(With(Text(Box("Rank_Pop" + std::to_string(i), 2, 2 + i * 25, 96, 24), items[i]), {{"color", "ffffffff"}}),
                              "sw_menuitem"));
     w.Close();
     return w.Str();
