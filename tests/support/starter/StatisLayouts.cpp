@@ -76,12 +76,12 @@ void Row(LayoutWriter& w, int n, EStatisLayout kind)
             w.Open("Window", Box("HitRate" + s, kStatisHitX, 10, kStatisHitW, 24));
             w.Leaf("Label", With(Box("hit" + s, 0, 0, kStatisHitW, 24), white));
             w.Leaf("Label", With(Box("hitint" + s, 0, 0, 28, 24), white));
-            w.Leaf("Label", With(Box("dot" + s, 28, 0, 6, 24), {{"labeltext", "."}}));
+            w.Leaf("Label", With(Box("dot" + s, 28, 0, 6, 24), {{"labeltext", "."}, {"color", "0xFFFFFFFF"}}));
             w.Leaf("Label", With(Box("hitdeci" + s, 34, 0, 20, 24), white));
-            w.Leaf("Label", With(Box("percent" + s, 54, 0, 10, 24), {{"labeltext", "%"}}));
+            w.Leaf("Label", With(Box("percent" + s, 54, 0, 10, 24), {{"labeltext", "%"}, {"color", "0xFFFFFFFF"}}));
             w.Close();
             w.Open("Window", Box("AllComboMark" + s, kStatisHitX, 10, kStatisHitW, 24));
-            w.Leaf("Label", With(Box("AllCombo" + s, 0, 0, kStatisHitW, 24), {{"labeltext", "全连击"}}));
+            w.Leaf("Label", With(Box("AllCombo" + s, 0, 0, kStatisHitW, 24), {{"labeltext", "全连击"}, {"color", "0xFFFFE060"}}));
             w.Close();
         }
     }
@@ -180,10 +180,13 @@ std::string StatisticLayout(EStatisLayout kind)
     Headings(w, kind);
     for (int n = 1; n <= 6; ++n)
         Row(w, n, kind);
-    const char* numbers[] = {"G1", "G2", "G", "exp", "expadd", "expall"};
+    // What the player earned, each number under its caption.
+    const char* numbers[][2] = {{"G1", "G币"},  {"G2", "G币加成"},     {"G", "G币合计"},
+                                {"exp", "经验值"}, {"expadd", "经验加成"}, {"expall", "经验合计"}};
     int x = 60;
-    for (const char* n : numbers) {
-        w.Leaf("Label", With(Box(n, x, 440, 60, 24), {{"color", "0xFFFFFFFF"}}));
+    for (const auto& n : numbers) {
+        w.Leaf("Label", With(Box(std::string("Head") + n[0], x, 418, 60, 18), {{"labeltext", n[1]}, {"color", "0xFFC0D0F0"}}));
+        w.Leaf("Label", With(Box(n[0], x, 440, 60, 24), {{"color", "0xFFFFFFFF"}}));
         x += 70;
     }
     // The win and lose pictures pulse in from their own boxes.

@@ -49,7 +49,10 @@ int ModeOf(const std::string& member)
     return 0;
 }
 
-void Control(LayoutWriter& w, const std::string& n, int x, int y, int cw = 90, int ch = 18)
+// `digits`: a number counts in the score's digit strip, as many positions as its width holds
+// (the starter set has the strip; the tests' layouts stand without it, and a position without a
+// digit picture could not be made).
+void Control(LayoutWriter& w, const std::string& n, int x, int y, int cw = 90, int ch = 18, bool digits = false)
 {
     if (n == "gaugeline_y") {
         LayoutAttrs a = LayoutBox(n, x, y, cw, ch);
@@ -68,12 +71,21 @@ void Control(LayoutWriter& w, const std::string& n, int x, int y, int cw = 90, i
             .Close();
     } else if (IsNumber(n)) {
         LayoutAttrs a = LayoutBox(n, x, y, cw, ch);
-        a.insert(a.end(), {{"number", "0"}, {"labelnum", "0"}, {"diginame", kGameplayDigits}});
+        const int positions = std::min(kNormalScorePositions, cw / 14);
+        if (digits && positions > 0) {
+            a.insert(a.end(), {{"number", "0"}, {"labelnum", std::to_string(positions)}, {"diginame", kNormalScoreDigits}});
+            // The streak's digits stand one a control: a zero there is a digit of the streak.
+            if (positions > 1)
+                a.push_back({"hidezero", "true"});
+        } else {
+            a.insert(a.end(), {{"number", "0"}, {"labelnum", "0"}, {"diginame", kGameplayDigits}});
+        }
         w.Leaf("NumLabel", a);
     } else if (n == "PetShow") {
         w.Leaf("AvtShow", LayoutBox(n, x, y, cw, ch));
     } else if (IsLabel(n)) {
-        w.Leaf("Label", LayoutBox(n, x, y, cw, ch));
+        // White on the dark stage.
+        w.Leaf("Label", LayoutWith(LayoutBox(n, x, y, cw, ch), {{"color", "0xFFFFFFFF"}}));
     } else if (ShowsBlock(n)) {
         w.Leaf("Window", LayoutWith(LayoutBox(n, x, y, cw, ch), {{"background", kVZGameplayPicture}}));
     } else {
@@ -190,8 +202,8 @@ const std::map<std::string, SPlace>& ScreenPlaces()
             {"WinEftFinish", {250, 180, 300, 60}}, {"LabelFinish", {260, 190, 280, 18}},
             {"LabelFinishPet1", {260, 190, 280, 18}}, {"LabelFinishPet2", {260, 210, 280, 18}},
             {"WinEftFreeStyle", {250, 120, 300, 50}}, {"LabelFreeStyle1", {260, 126, 280, 18}},
-            {"LabelFreeStyle2", {260, 146, 280, 18}}, {"myscore", {570, 540, 150, 20}},
-            {"mypetscore", {570, 564, 150, 20}},   {"PetShow", {520, 200, 100, 120}},
+            {"LabelFreeStyle2", {260, 146, 280, 18}}, {"myscore", {570, 540, 100, 20}},
+            {"mypetscore", {570, 564, 100, 20}},   {"PetShow", {520, 200, 100, 120}},
             {"WinEftCrazyMove", {250, 50, 300, 70}}, {"WinCrazyIn", {250, 50, 300, 70}},
             {"WinMoveIn", {250, 50, 300, 70}},     {"WinCrazyMoveMain", {250, 50, 300, 70}},
             {"move", {250, 50, 60, 24}},           {"crazy", {312, 50, 60, 24}},
@@ -274,6 +286,9 @@ std::vector<std::pair<std::string, std::string>> MakeVZGameplayLayouts()
     return out;
 }
 
+// One screen layout; `digits`: its numbers count in the score's digit strip.
+std::string VZScreenLayout(const std::string& member, const std::vector<std::string>& leaveOut, bool digits);
+
 } // namespace vzgameplaylayouts
 
 using namespace vzgameplaylayouts;
@@ -284,6 +299,23 @@ std::string VZGameplayScreenLayout(const std::string& member, const std::string&
 }
 
 std::string VZGameplayScreenLayoutWithout(const std::string& member, const std::vector<std::string>& leaveOut)
+{
+    return VZScreenLayout(member, leaveOut, false);
+}
+
+std::vector<std::pair<std::string, std::string>> VZGameplayScreensWithDigits()
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    std::set<std::string> screens;
+    for (int m = 0; m < vzplay::kModes; ++m)
+        if (screens.insert(vzplay::ScreenLayout(uint8_t(m))).second)
+            out.emplace_back(vzplay::ScreenLayout(uint8_t(m)), VZScreenLayout(vzplay::ScreenLayout(uint8_t(m)), {}, true));
+    return out;
+}
+
+namespace vzgameplaylayouts {
+
+std::string VZScreenLayout(const std::string& member, const std::vector<std::string>& leaveOut, bool digits)
 {
     const uint8_t mode = uint8_t(ModeOf(member));
     const vzplay::SScreenNames names = vzplay::RequiredScreenNames(mode);
@@ -313,7 +345,7 @@ std::string VZGameplayScreenLayoutWithout(const std::string& member, const std::
             combo = true;
         } else if (placed != ScreenPlaces().end()) {
             at = placed->second;
-            Control(w, n, at.x, at.y, at.w, at.h);
+            Control(w, n, at.x, at.y, at.w, at.h, digits);
         } else if (OwnJudgePlace(n, star, at)) {
             Control(w, n, at.x, at.y, at.w, at.h);
         } else {
@@ -323,15 +355,15 @@ std::string VZGameplayScreenLayoutWithout(const std::string& member, const std::
     }
     // The streak under the judgement word: one digit alone, or the tens and units side by side.
     if (combo) {
-        w.Open("Window", LayoutBox("ComboOne", 370, 270, 60, 24));
+        w.Open("Window", LayoutBox("ComboOne", 380, 270, 40, 24));
         if (!left("NumCombo1"))
-            Control(w, "NumCombo1", 15, 0, 30, 24);
+            Control(w, "NumCombo1", 12, 0, 16, 24, digits);
         w.Close();
-        w.Open("Window", LayoutBox("ComboTwo", 370, 270, 60, 24));
+        w.Open("Window", LayoutBox("ComboTwo", 380, 270, 40, 24));
         if (!left("NumCombo2"))
-            Control(w, "NumCombo2", 0, 0, 30, 24);
+            Control(w, "NumCombo2", 4, 0, 16, 24, digits);
         if (!left("NumCombo3"))
-            Control(w, "NumCombo3", 30, 0, 30, 24);
+            Control(w, "NumCombo3", 20, 0, 16, 24, digits);
         w.Close();
     }
     // What the number under the boards is.
@@ -343,6 +375,8 @@ std::string VZGameplayScreenLayoutWithout(const std::string& member, const std::
     w.Close().Close();
     return w.Str();
 }
+
+} // namespace vzgameplaylayouts
 
 std::vector<std::pair<std::string, std::string>> VZGameplayLayouts() { return MadeOnce<MakeVZGameplayLayouts>(); }
 
@@ -358,6 +392,7 @@ const std::vector<SGameplayPicture>& VZGameplayPictures()
                 if (f != "PlayingExp\\" && folders.insert(f).second) {
                     p.push_back({f, "empty.an", 4, 4, 1, 0x00000000u});
                     p.push_back({f, kVZGameplayPicture, 32, 32, 1, 0xFF60A040u});
+                    p.push_back({f, kNormalScoreDigits, 14, 18, 11, kNormalScoreColour, true});
                 }
         // The festive overlays' pictures, as the song screen of the first play style has them.
         for (const SGameplayPicture& g : GameplayPictures())
