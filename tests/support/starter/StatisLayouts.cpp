@@ -270,11 +270,13 @@ std::string StatisticLayout(EStatisLayout kind)
         }
     } else if (kind == EStatisLayout::kStage) {
         // Where the gift form stands: the two never show together.
-        w.Open("Window", With(Box("stage_win", 250, 200, 300, 150), {{"background", "statis_dialog"}}));
+        // The window itself has no picture: the dialog waits for its picture's animation to end.
+        w.Open("Window", Box("stage_win", 250, 200, 300, 150));
         w.Leaf("Label", Box("stage_time", 10, 10, 280, 24));
         w.Leaf("Label", Box("stage_title", 10, 40, 280, 24));
         w.Leaf("Button", With(Box("stage_over", 20, 100, 80, 28), {{"bgnormal", "statis_button"}, {"labeltext", "结束"}}));
         w.Leaf("Button", With(Box("stage_continute", 200, 100, 80, 28), {{"bgnormal", "statis_button"}, {"labeltext", "继续"}}));
+        w.Leaf("Label", With(Box("stage_panel", 0, 0, 300, 150), {{"background", "statis_dialog"}}));
         w.Close();
         w.Leaf("Label", Box("NPCRank", 0, 0, 10, 10));
         // The stage results: the award panel, the final table behind the rows with each row's
