@@ -389,7 +389,7 @@ TEST_F(ScreenPanels, GiftThemes)
             }
             EXPECT_EQ(o.giftTheme, row.theme);
             ASSERT_NE(mark, nullptr);
-            EXPECT_EQ(mark->GetText(), row.window + std::to_string(k));
+            EXPECT_EQ(mark->m_tag, row.window + std::to_string(k));
             // The window sits in the slot's gift holder, its controls start hidden.
             ASSERT_NE(g.winCrow, nullptr);
             EXPECT_FALSE(g.winCrow->IsVisible());

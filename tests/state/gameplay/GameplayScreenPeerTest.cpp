@@ -70,7 +70,7 @@ TEST(GameplayScreenPeer, ScreenShowsAfterTheStart)
     for (int k = 0; k < 6; ++k) {
         auto* window = dynamic_cast<Ctl2D::CCtlLabel*>(fx.Ctl(("GiftWindowMark" + std::to_string(k)).c_str()));
         ASSERT_NE(window, nullptr) << k;
-        EXPECT_EQ(window->GetText(), "WinHonbbao" + std::to_string(k));
+        EXPECT_EQ(window->m_tag, "WinHonbbao" + std::to_string(k));
         EXPECT_FALSE(st->Screen().overlays.gift[k].winCrow->IsVisible());
     }
     EXPECT_NE(st->Screen().overlays.petShow, nullptr);

@@ -452,9 +452,10 @@ std::vector<std::pair<std::string, std::string>> GameplayGiftWindows(bool pictur
         for (int k = 0; k < 6; ++k) {
             const std::string n = std::to_string(k);
             LayoutWriter w("Window", {{"name", kind + n}});
-            // A marker whose text is the window's own file, so that a test tells them apart.
-            w.Leaf("Label", {{"name", "GiftWindowMark" + n}, {"x", "0"}, {"y", "0"}, {"w", "8"}, {"h", "8"},
-                             {"labeltext", kind + n}});
+            // A marker whose tag is the window's own file, so that a test tells them apart; it
+            // shows nothing.
+            w.Leaf("Label", {{"name", "GiftWindowMark" + n}, {"x", "0"}, {"y", "0"}, {"w", "1"}, {"h", "1"},
+                             {"value", kind + n}});
             // What the slot's dancer threw (big and small, or chocolate and flower) with its count,
             // each fading out by its start effect once thrown, and the crow of nothing received.
             const bool envelopes = std::string(kind) == "WinHonbbao";
@@ -480,7 +481,8 @@ std::vector<std::pair<std::string, std::string>> GameplayGiftWindows(bool pictur
                 w.Open("Window", a);
                 fade(start[i]);
                 w.Close();
-                LayoutAttrs c = At(count[i], 30, -110, 24, 16);
+                // The two counts one above the other beside the thrown gifts.
+                LayoutAttrs c = At(count[i], 30, -110 + i * 18, 24, 16);
                 c.insert(c.end(), {{"number", "0"},
                                    {"labelnum", pictures ? "2" : "0"},
                                    {"diginame", pictures ? digits[i] : kGameplayDigits}});

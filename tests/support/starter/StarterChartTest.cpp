@@ -15,7 +15,7 @@ std::string StarterChartTestLayout()
                                {"w", std::to_string(kChartTestButtonW)},
                                {"h", std::to_string(kChartTestButtonH)},
                                {"bgnormal", "notice_button"},
-                               {"labeltext", name == std::string("LoadButton") ? "Load" : "Play"}});
+                               {"labeltext", name == std::string("LoadButton") ? "载入" : "播放"}});
         x += kChartTestButtonStep;
     }
     return screen.Str();

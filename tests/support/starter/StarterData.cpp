@@ -5,6 +5,7 @@
 #include "support/starter/StatisLayouts.h"
 
 #include <algorithm>
+#include <set>
 #include <cctype>
 
 #include "support/files/ArchiveWriter.h"
@@ -375,6 +376,8 @@ void BuildStarterData(ArchiveWriter& archive)
         pictured.push_back(std::move(window));
     for (const auto& layout : GameplayScreenLayouts())
         pictured.emplace_back(layout.first, GameplayScreenLayout(layout.first, "", true));
+    for (auto& layout : VZGameplayScreensWithDigits())
+        pictured.push_back(std::move(layout));
     for (const auto& layout : LoginScreenLayouts()) {
         auto own = std::find_if(pictured.begin(), pictured.end(), [&](const auto& w) { return w.first == layout.first; });
         archive.Add("UI\\" + layout.first, own != pictured.end() ? own->second : layout.second);
@@ -390,9 +393,15 @@ void BuildStarterData(ArchiveWriter& archive)
     AddBannerPictures(archive);
     for (const auto& [member, bytes] : GameplayPictureFiles())
         archive.Add("UI\\" + member, bytes);
-    // The second play style's song screen.
+    // The second play style's song screen. The results folders it registers have their own
+    // pictures and tables (above): a second table of the same folder would mix the two.
+    std::set<std::string> statisFolders;
+    for (const auto& [member, bytes] : StatisFiles())
+        if (member.size() > 7 && member.compare(member.size() - 7, 7, "pid.dat") == 0)
+            statisFolders.insert(member.substr(0, member.size() - 7));
     for (const auto& [member, bytes] : VZGameplayPictureFiles())
-        archive.Add("UI\\" + member, bytes);
+        if (!statisFolders.count(member.substr(0, member.rfind('\\') + 1)))
+            archive.Add("UI\\" + member, bytes);
     AddPopupData(archive);
     AddSecurityPasswordData(archive);
     AddRefineData(archive);

@@ -37,16 +37,19 @@ struct SPicture {
 const SPicture kPictures[] = {
     {"statis_panel", 800, 600, 0xFF101828u}, {"statis_row", 680, 44, kStatisRowColour},
     {"statis_win", kStatisWinW, kStatisWinH, kStatisWinColour}, {"statis_lose", kStatisWinW, kStatisWinH, 0xFF6060A0u},
-    {"statis_button", 80, 28, 0xFF3080C0u},
+    {"statis_button", 80, 28, 0xFF3080C0u}, {"statis_dialog", 300, 150, 0xFF283850u},
+    {"statis_gift", kStatisGiftW, 18, 0xFFC04050u}, {"statis_small", 30, 20, 0xFF3080C0u},
 };
 
 // One results row, 680 wide: place, marks, name, then a column each for the counts, the score, the
 // hit rate (or the move-up's hits and its all-combo mark, or the companion's score) and the
 // grade; the gift buttons at the end. Labels that stand for one another in some mode share a
-// place, nothing else does. The stage rows show their five stage marks instead of the counts.
+// place, nothing else does: where two groups take turns (the hit rate and the all-combo mark, the
+// red packets and the festive gifts) each group has a window of its own over the same box.
 void Row(LayoutWriter& w, int n, EStatisLayout kind)
 {
     const std::string s = std::to_string(n);
+    const LayoutAttrs white = {{"color", "0xFFFFFFFF"}};
     w.Open("Window", With(Box("Rank" + s, kStatisRowX, StatisRowY(n), 680, 44), {{"background", "statis_row"}}));
     for (int f = 0; f < 4; ++f)
         w.Leaf("Label", Box("FriendValue" + s + std::to_string(f), 2 + f * 6, 2, 5, 5));
@@ -54,44 +57,78 @@ void Row(LayoutWriter& w, int n, EStatisLayout kind)
     w.Leaf("Label", Box("levelup" + s, 8, 10, 30, 24));
     w.Leaf("Label", Box("Star" + s, 40, 10, 10, 10));
     w.Leaf("Label", Box("pad" + s, 52, 10, 10, 10));
-    w.Leaf("Label", With(Box("nick" + s, 64, 10, kStatisCountX - 68, 24), {{"color", "0xFFFFFFFF"}}));
+    w.Leaf("Label", With(Box("nick" + s, 64, 10, kStatisCountX - 68, 24), white));
     w.Leaf("Label", Box("magic" + s, 0, 0, 1, 1));
     if (kind != EStatisLayout::kStage) {
         // The second count is the second style's great or the move-up's good.
         const char* counts[] = {"perfect", "great", "cool", "bad", "miss", "combo"};
         int x = kStatisCountX;
         for (const char* c : counts) {
-            w.Leaf("Label", With(Box(c + s, x, 10, kStatisCountW, 24), {{"color", "0xFFFFFFFF"}}));
+            w.Leaf("Label", With(Box(c + s, x, 10, kStatisCountW, 24), white));
             x += kStatisCountW + 2;
         }
-        w.Leaf("Label", With(Box("good" + s, kStatisCountX + kStatisCountW + 2, 10, kStatisCountW, 24),
-                             {{"color", "0xFFFFFFFF"}}));
-        w.Leaf("Label", With(Box("score" + s, kStatisScoreX, 10, kStatisScoreW, 24), {{"color", "0xFFFFFFFF"}}));
-        const int hit = kStatisScoreX + kStatisScoreW + 6;
+        w.Leaf("Label", With(Box("good" + s, kStatisCountX + kStatisCountW + 2, 10, kStatisCountW, 24), white));
+        w.Leaf("Label", With(Box("score" + s, kStatisScoreX, 10, kStatisScoreW, 24), white));
         if (kind == EStatisLayout::kSecondStyle) {
-            w.Leaf("Label", With(Box("petscore" + s, hit, 10, 60, 24), {{"color", "0xFFFFFFFF"}}));
+            w.Leaf("Label", With(Box("petscore" + s, kStatisHitX, 10, kStatisHitW, 24), white));
         } else {
             w.Leaf("Label", Box("petscore" + s, 0, 0, 1, 1));
-            w.Leaf("Label", With(Box("hit" + s, hit, 10, 60, 24), {{"color", "0xFFFFFFFF"}}));
-            w.Leaf("Label", With(Box("hitint" + s, hit, 10, 28, 24), {{"color", "0xFFFFFFFF"}}));
-            w.Leaf("Label", With(Box("dot" + s, hit + 28, 10, 6, 24), {{"labeltext", "."}}));
-            w.Leaf("Label", With(Box("hitdeci" + s, hit + 34, 10, 20, 24), {{"color", "0xFFFFFFFF"}}));
-            w.Leaf("Label", With(Box("percent" + s, hit + 54, 10, 10, 24), {{"labeltext", "%"}}));
-            w.Leaf("Label", With(Box("AllCombo" + s, hit, 10, kStatisLevelX - kStatisRowX - 2 - hit, 24),
-                                 {{"labeltext", "ALL COMBO"}}));
+            w.Open("Window", Box("HitRate" + s, kStatisHitX, 10, kStatisHitW, 24));
+            w.Leaf("Label", With(Box("hit" + s, 0, 0, kStatisHitW, 24), white));
+            w.Leaf("Label", With(Box("hitint" + s, 0, 0, 28, 24), white));
+            w.Leaf("Label", With(Box("dot" + s, 28, 0, 6, 24), {{"labeltext", "."}, {"color", "0xFFFFFFFF"}}));
+            w.Leaf("Label", With(Box("hitdeci" + s, 34, 0, 20, 24), white));
+            w.Leaf("Label", With(Box("percent" + s, 54, 0, 10, 24), {{"labeltext", "%"}, {"color", "0xFFFFFFFF"}}));
+            w.Close();
+            w.Open("Window", Box("AllComboMark" + s, kStatisHitX, 10, kStatisHitW, 24));
+            w.Leaf("Label", With(Box("AllCombo" + s, 0, 0, kStatisHitW, 24), {{"labeltext", "全连击"}, {"color", "0xFFFFE060"}}));
+            w.Close();
         }
     }
     w.Leaf("Label", Box("level" + s, kStatisLevelX - kStatisRowX, 10, int(kStatisGradeW), int(kStatisGradeH)));
-    w.Leaf("Button", With(Box("redbaoS" + s, 644, 2, 16, 16), {{"bgnormal", "statis_button"}}));
-    w.Leaf("Button", With(Box("redbaoB" + s, 644, 22, 16, 16), {{"bgnormal", "statis_button"}}));
-    w.Leaf("Button", With(Box("GiftRose" + s, 662, 2, 16, 16), {{"bgnormal", "statis_button"}}));
-    w.Leaf("Button", With(Box("GiftChocolate" + s, 662, 22, 16, 16), {{"bgnormal", "statis_button"}}));
+    // The red packets of the spring festival and the valentine's gifts, one pair at a time.
+    const char* gifts[][3] = {{"RedBags", "redbaoS", "小红包"}, {"RedBags", "redbaoB", "大红包"},
+                              {"Gifts", "GiftRose", "玫瑰"}, {"Gifts", "GiftChocolate", "巧克力"}};
+    for (int pair = 0; pair < 2; ++pair) {
+        w.Open("Window", Box(gifts[pair * 2][0] + s, kStatisGiftX, 2, kStatisGiftW, 40));
+        for (int i = 0; i < 2; ++i) {
+            const auto& g = gifts[pair * 2 + i];
+            w.Leaf("Button", With(Box(g[1] + s, 0, i * 20, kStatisGiftW, 18),
+                                  {{"bgnormal", "statis_gift"}, {"labeltext", g[2]}}));
+        }
+        w.Close();
+    }
     w.Leaf("Window", Box("PlayerHead" + s, 0, 0, 1, 1));
     w.Open("Effects");
     w.Leaf("AlphaBlend", {{"name", "tranwinRank" + s}, {"start_alpha_rate", "0"}, {"end_alpha_rate", "1"},
                           {"elapse", "50"}, {"period", "300"}});
     w.Close();
     w.Close();
+}
+
+// The column headings over the first row, in the row's columns.
+void Headings(LayoutWriter& w, EStatisLayout kind)
+{
+    const int y = StatisRowY(1) - 22;
+    auto heading = [&w, y](const char* name, const char* text, int x, int width) {
+        w.Leaf("Label", With(Box(name, kStatisRowX + x, y, width, 18), {{"labeltext", text}, {"color", "0xFFC0D0F0"}}));
+    };
+    heading("HeadRank", "名次", 4, 34);
+    heading("HeadNick", "昵称", 64, kStatisCountX - 68);
+    if (kind == EStatisLayout::kStage) {
+        heading("HeadPass", "过关", kStatisCountX, 5 * (kStatisPassSide + 1) + 30);
+    } else {
+        const char* counts[] = {"完美", "优秀", "不错", "差", "失误", "连击"};
+        int x = kStatisCountX;
+        for (int i = 0; i < 6; ++i) {
+            heading(("HeadCount" + std::to_string(i)).c_str(), counts[i], x, kStatisCountW);
+            x += kStatisCountW + 2;
+        }
+        heading("HeadScore", "分数", kStatisScoreX, kStatisScoreW);
+        if (kind != EStatisLayout::kSecondStyle)
+            heading("HeadHit", "命中率", kStatisHitX, kStatisHitW);
+    }
+    heading("HeadLevel", "评价", kStatisLevelX - kStatisRowX, int(kStatisGradeW));
 }
 } // namespace
 
@@ -126,7 +163,9 @@ std::string StatisticLayout(EStatisLayout kind)
     LayoutWriter w("Screen", {{"name", "QelStatistic"}});
     w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
     w.Open("Window", With(Box("StatisWin", 0, 0, 800, 600), {{"background", "statis_panel"}}));
-    w.Leaf("Label", With(Box("songname", 60, 20, 300, 24), {{"labeltext", "song"}, {"color", "0xFFFFFFFF"}}));
+    // The dialog never names the song here: the label stays empty and out of the way.
+    w.Leaf("Label", Box("songname", 0, 0, 1, 1));
+    w.Leaf("Label", With(Box("ResultsTitle", 60, 20, 200, 24), {{"labeltext", "本局成绩"}, {"color", "0xFFFFFFFF"}}));
     w.Leaf("Label", Box("songlevel", 360, 20, 60, 24));
     w.Leaf("Label", Box("songspeed", 420, 20, 60, 24));
     w.Leaf("Label", With(Box("bestscore", 500, 20, 100, 24), {{"color", "0xFFFFFFFF"}}));
@@ -138,12 +177,16 @@ std::string StatisticLayout(EStatisLayout kind)
                 w.Leaf("Label", Box("pass" + std::to_string(row) + "_" + std::to_string(mark),
                                     kStatisPassX + mark * (kStatisPassSide + 1), StatisRowY(row) + 4,
                                     kStatisPassSide, kStatisPassSide));
+    Headings(w, kind);
     for (int n = 1; n <= 6; ++n)
         Row(w, n, kind);
-    const char* numbers[] = {"G1", "G2", "G", "exp", "expadd", "expall"};
+    // What the player earned, each number under its caption.
+    const char* numbers[][2] = {{"G1", "G币"},  {"G2", "G币加成"},     {"G", "G币合计"},
+                                {"exp", "经验值"}, {"expadd", "经验加成"}, {"expall", "经验合计"}};
     int x = 60;
-    for (const char* n : numbers) {
-        w.Leaf("Label", With(Box(n, x, 440, 60, 24), {{"color", "0xFFFFFFFF"}}));
+    for (const auto& n : numbers) {
+        w.Leaf("Label", With(Box(std::string("Head") + n[0], x, 418, 60, 18), {{"labeltext", n[1]}, {"color", "0xFFC0D0F0"}}));
+        w.Leaf("Label", With(Box(n[0], x, 440, 60, 24), {{"color", "0xFFFFFFFF"}}));
         x += 70;
     }
     // The win and lose pictures pulse in from their own boxes.
@@ -160,8 +203,8 @@ std::string StatisticLayout(EStatisLayout kind)
     for (const char* g : {"growvalue", "growvalue1", "growvalue2"})
         w.Leaf("Label", Box(g, 520, 440, 40, 20));
     w.Leaf("Button", With(Box("ok", 680, 540, 80, 28), {{"bgnormal", "statis_button"}, {"labeltext", "OK"}}));
-    w.Leaf("Button", With(Box("continute", 590, 540, 80, 28), {{"bgnormal", "statis_button"}}));
-    w.Leaf("Button", With(Box("saverecord", 500, 540, 80, 28), {{"bgnormal", "statis_button"}}));
+    w.Leaf("Button", With(Box("continute", 590, 540, 80, 28), {{"bgnormal", "statis_button"}, {"labeltext", "继续"}}));
+    w.Leaf("Button", With(Box("saverecord", 500, 540, 80, 28), {{"bgnormal", "statis_button"}, {"labeltext", "保存录像"}}));
     w.Leaf("Label", Box("LogoOfBoss", 10, 10, 20, 20));
     // The free-mode bonus: the two blinking marks and the players past the first.
     int bonusX = 560;
@@ -175,8 +218,12 @@ std::string StatisticLayout(EStatisLayout kind)
         w.Leaf("Label", Box(n, 100, 560, 40, 20));
     w.Leaf("Label", Box("timer", 700, 60, 40, 20));
     w.Leaf("Label", Box("timerWord", 740, 60, 40, 20));
-    for (int i = 0; i <= 7; ++i)
-        w.Leaf("Label", With(Box("counter" + std::to_string(i), 720, 60, 20, 20), {{"labeltext", std::to_string(i)}}));
+    // The countdown shows one digit at a time, each in its own window over the same place.
+    for (int i = 0; i <= 7; ++i) {
+        w.Open("Window", Box("counterBox" + std::to_string(i), 720, 60, 20, 20));
+        w.Leaf("Label", With(Box("counter" + std::to_string(i), 0, 0, 20, 20), {{"labeltext", std::to_string(i)}}));
+        w.Close();
+    }
     for (const char* n : {"EquippedRedBag", "HadRedBagNotice", "RedBagNum", "FatRedBagNum", "HadFatRedBagNotice",
                           "NotHadRedBagNotice", "ValentineNoticeNoGift", "ValentineNoticeHadGift"})
         w.Leaf("Label", Box(n, 20, 520, 60, 20));
@@ -184,24 +231,34 @@ std::string StatisticLayout(EStatisLayout kind)
     for (const char* n : {"Mission0", "Mission1", "Notice0", "Notice1"})
         w.Leaf("Label", Box(n, 10, 10, 380, 24));
     w.Close();
-    w.Open("Window", Box("GetEmblem", 250, 200, 300, 150));
+    w.Open("Window", With(Box("GetEmblem", 250, 200, 300, 150), {{"background", "statis_dialog"}}));
     w.Leaf("Label", Box("emblemlabel", 10, 10, 280, 24));
     w.Leaf("Label", Box("emblemshow", 10, 40, 64, 64));
     w.Leaf("Label", Box("emblemnum", 90, 60, 60, 24));
-    w.Leaf("Button", With(Box("emblemok", 110, 110, 80, 28), {{"bgnormal", "statis_button"}}));
+    w.Leaf("Button", With(Box("emblemok", 110, 110, 80, 28), {{"bgnormal", "statis_button"}, {"labeltext", "确定"}}));
     w.Close();
-    w.Open("Window", Box("win_lingqu", 250, 200, 300, 150));
+    w.Open("Window", With(Box("win_lingqu", 250, 200, 300, 150), {{"background", "statis_dialog"}}));
     w.Leaf("Label", Box("bai", 10, 10, 100, 24));
     w.Leaf("Label", Box("hua", 10, 40, 100, 24));
     w.Leaf("Label", Box("hqian", 10, 70, 100, 24));
-    w.Leaf("Button", With(Box("close", 110, 110, 80, 28), {{"bgnormal", "statis_button"}}));
+    w.Leaf("Button", With(Box("close", 110, 110, 80, 28), {{"bgnormal", "statis_button"}, {"labeltext", "关闭"}}));
     w.Close();
     if (kind != EStatisLayout::kSecondStyle) {
-        w.Open("Window", Box("WinSendDlg", 250, 200, 300, 150));
-        w.Leaf("Label", With(Box("WinSendDlg:Number", 10, 10, 60, 24), {{"labeltext", "1"}}));
-        w.Leaf("Label", Box("WinSendDlg:Gift", 80, 10, 40, 40));
-        for (const char* n : {"WinSendDlg:Up", "WinSendDlg:Down", "WinSendDlg:Enter", "WinSendDlg:Cancel", "WinSendDlg:Close"})
-            w.Leaf("Button", With(Box(n, 10, 100, 40, 20), {{"bgnormal", "statis_button"}}));
+        // The gift form: the gift, how many (up and down beside the count), send or cancel, and
+        // the close button in the form's corner.
+        w.Open("Window", With(Box("WinSendDlg", 250, 200, 300, 150), {{"background", "statis_dialog"}}));
+        w.Leaf("Label", Box("WinSendDlg:Gift", 20, 30, 40, 40));
+        w.Leaf("Label", With(Box("WinSendDlg:Number", 80, 38, 60, 24), {{"labeltext", "1"}, {"color", "0xFFFFFFFF"}}));
+        const struct {
+            const char* name;
+            const char* text;
+            int x, y, w, h;
+        } buttons[] = {{"WinSendDlg:Up", "+", 150, 30, 30, 20},          {"WinSendDlg:Down", "-", 150, 54, 30, 20},
+                       {"WinSendDlg:Enter", "赠送", 50, 110, 80, 28},   {"WinSendDlg:Cancel", "取消", 170, 110, 80, 28},
+                       {"WinSendDlg:Close", "X", 266, 4, 30, 20}};
+        for (const auto& b : buttons)
+            w.Leaf("Button", With(Box(b.name, b.x, b.y, b.w, b.h),
+                                  {{"bgnormal", b.w == 30 ? "statis_small" : "statis_button"}, {"labeltext", b.text}}));
         w.Close();
     }
     if (kind == EStatisLayout::kMatch) {
@@ -212,11 +269,14 @@ std::string StatisticLayout(EStatisLayout kind)
             w.Close();
         }
     } else if (kind == EStatisLayout::kStage) {
-        w.Open("Window", Box("stage_win", 250, 220, 300, 140));
+        // Where the gift form stands: the two never show together.
+        // The window itself has no picture: the dialog waits for its picture's animation to end.
+        w.Open("Window", Box("stage_win", 250, 200, 300, 150));
         w.Leaf("Label", Box("stage_time", 10, 10, 280, 24));
         w.Leaf("Label", Box("stage_title", 10, 40, 280, 24));
-        w.Leaf("Button", With(Box("stage_over", 20, 100, 80, 28), {{"bgnormal", "statis_button"}}));
-        w.Leaf("Button", With(Box("stage_continute", 200, 100, 80, 28), {{"bgnormal", "statis_button"}}));
+        w.Leaf("Button", With(Box("stage_over", 20, 100, 80, 28), {{"bgnormal", "statis_button"}, {"labeltext", "结束"}}));
+        w.Leaf("Button", With(Box("stage_continute", 200, 100, 80, 28), {{"bgnormal", "statis_button"}, {"labeltext", "继续"}}));
+        w.Leaf("Label", With(Box("stage_panel", 0, 0, 300, 150), {{"background", "statis_dialog"}}));
         w.Close();
         w.Leaf("Label", Box("NPCRank", 0, 0, 10, 10));
         // The stage results: the award panel, the final table behind the rows with each row's
@@ -227,8 +287,8 @@ std::string StatisticLayout(EStatisLayout kind)
         w.Open("Window", Box("GetItem", 380, 80, 80, 80));
         w.Leaf("AvtShow", Box("AvtMatchItem", 8, 8, 64, 64));
         w.Close();
-        w.Leaf("Button", With(Box("ItemOK", 470, 100, 80, 28), {{"bgnormal", "statis_button"}}));
-        w.Leaf("Button", With(Box("stage_OK", 590, 500, 80, 28), {{"bgnormal", "statis_button"}}));
+        w.Leaf("Button", With(Box("ItemOK", 470, 100, 80, 28), {{"bgnormal", "statis_button"}, {"labeltext", "领取"}}));
+        w.Leaf("Button", With(Box("stage_OK", 590, 500, 80, 28), {{"bgnormal", "statis_button"}, {"labeltext", "确定"}}));
         w.Leaf("Window", Box("statictable", 40, 80, 720, 300));
         for (int i = 0; i <= 9; ++i)
             w.Leaf("Label", Box("MyGetItem" + std::to_string(i), 20 + i * 20, 570, 16, 16));

@@ -28,9 +28,11 @@ constexpr int kStagePortraitFrames = 6, kStagePortraitSide = 40;
 uint32_t StagePortraitColour(int frame);
 // Where row n (1..6) and its grade picture sit on the 800 x 600 screen.
 int StatisRowY(int n);
-constexpr int kStatisRowX = 60, kStatisLevelX = 660;
-// The row's columns (from the row's left): the first count and a count's width, the score.
-constexpr int kStatisCountX = 178, kStatisCountW = 44, kStatisScoreX = 456, kStatisScoreW = 70;
+constexpr int kStatisRowX = 60, kStatisLevelX = kStatisRowX + 580;
+// The row's columns (from the row's left): the first count and a count's width, the score, the
+// hit rate (the second style's companion score), and the gift buttons' column at the row's end.
+constexpr int kStatisCountX = 168, kStatisCountW = 42, kStatisScoreX = 434, kStatisScoreW = 70;
+constexpr int kStatisHitX = 510, kStatisHitW = 64, kStatisGiftX = 624, kStatisGiftW = 54;
 // The stage marks of row n: five squares where the other rows show their counts, from
 // x = kStatisPassX at StatisRowY(n) + 4; the award frames' side.
 constexpr int kStatisPassX = kStatisRowX + kStatisCountX, kStatisPassSide = 10, kStatisAwardSide = 48;

@@ -1,6 +1,7 @@
 #include "support/starter/VZGameplayLayouts.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "state/vz/play/VZPlayScreenNames.h"
@@ -48,35 +49,47 @@ int ModeOf(const std::string& member)
     return 0;
 }
 
-void Control(LayoutWriter& w, const std::string& n, int x, int y)
+// `digits`: a number counts in the score's digit strip, as many positions as its width holds
+// (the starter set has the strip; the tests' layouts stand without it, and a position without a
+// digit picture could not be made).
+void Control(LayoutWriter& w, const std::string& n, int x, int y, int cw = 90, int ch = 18, bool digits = false)
 {
     if (n == "gaugeline_y") {
-        LayoutAttrs a = LayoutBox(n, x, y, 90, 12);
+        LayoutAttrs a = LayoutBox(n, x, y, cw, ch);
         a.insert(a.end(), {{"forename", kVZGameplayPicture}, {"backname", kVZGameplayPicture}, {"maxrange", "1000"}});
         w.Leaf("ProgressBar", a);
     } else if (n == "ChatEdit") {
-        LayoutAttrs a = LayoutBox(n, x, y, 90, 18);
+        LayoutAttrs a = LayoutBox(n, x, y, cw, ch);
         a.push_back({"limittext", "60"});
         w.Leaf("EditBox", a);
     } else if (n.find("ChatList") != std::string::npos) {
-        w.Open("TextList", LayoutBox(n, x, y, 90, 18))
+        w.Open("TextList", LayoutBox(n, x, y, cw, ch))
             .Leaf("ScrollBar", {{"need2bt", "false"}})
             .Open("Columns", {{"count", "1"}})
-            .Leaf("Column", {{"width", "90"}})
+            .Leaf("Column", {{"width", std::to_string(cw)}})
             .Close()
             .Close();
     } else if (IsNumber(n)) {
-        LayoutAttrs a = LayoutBox(n, x, y, 90, 18);
-        a.insert(a.end(), {{"number", "0"}, {"labelnum", "0"}, {"diginame", kGameplayDigits}});
+        LayoutAttrs a = LayoutBox(n, x, y, cw, ch);
+        const int positions = std::min(kNormalScorePositions, cw / 14);
+        if (digits && positions > 0) {
+            a.insert(a.end(), {{"number", "0"}, {"labelnum", std::to_string(positions)}, {"diginame", kNormalScoreDigits}});
+            // The streak's digits stand one a control: a zero there is a digit of the streak.
+            if (positions > 1)
+                a.push_back({"hidezero", "true"});
+        } else {
+            a.insert(a.end(), {{"number", "0"}, {"labelnum", "0"}, {"diginame", kGameplayDigits}});
+        }
         w.Leaf("NumLabel", a);
     } else if (n == "PetShow") {
-        w.Leaf("AvtShow", LayoutBox(n, x, y, 90, 18));
+        w.Leaf("AvtShow", LayoutBox(n, x, y, cw, ch));
     } else if (IsLabel(n)) {
-        w.Leaf("Label", LayoutBox(n, x, y, 90, 18));
+        // White on the dark stage.
+        w.Leaf("Label", LayoutWith(LayoutBox(n, x, y, cw, ch), {{"color", "0xFFFFFFFF"}}));
     } else if (ShowsBlock(n)) {
-        w.Leaf("Window", LayoutWith(LayoutBox(n, x, y, 90, 18), {{"background", kVZGameplayPicture}}));
+        w.Leaf("Window", LayoutWith(LayoutBox(n, x, y, cw, ch), {{"background", kVZGameplayPicture}}));
     } else {
-        w.Leaf("Window", LayoutBox(n, x, y, 90, 18));
+        w.Leaf("Window", LayoutBox(n, x, y, cw, ch));
     }
 }
 
@@ -90,18 +103,32 @@ void Effects(LayoutWriter& w, const std::vector<std::string>& names, const std::
     w.Close();
 }
 
+// A seat's window hangs over its dancer: the judgement word in the middle, its stars under it,
+// and the streak below them (one digit alone, or the tens and units side by side, each group in
+// a window of its own over the same place).
 std::string PlayerWindow(int seat)
 {
     const vzplay::SScreenNames names = vzplay::PlayerWindowNames();
     const std::string s = std::to_string(seat);
     LayoutWriter w("Window", LayoutBox("WinPlayer" + s, -60, -150, 120, 100));
-    int i = 0;
+    int star = 0;
     for (const std::string& n : names.controls) {
-        if (n == "WinPlayer")
+        if (n == "WinPlayer" || n.rfind("NumCombo", 0) == 0)
             continue;
-        Control(w, n + s, (i % 4) * 30, (i / 4) * 20);
-        ++i;
+        if (n == "WinCombo")
+            Control(w, n + s, 15, 44, 90, 18);
+        else if (n.find("Star") != std::string::npos)
+            Control(w, n + s, 15 + (star++ % 3) * 32, 22, 28, 18);
+        else
+            Control(w, n + s, 15, 0, 90, 18);
     }
+    w.Open("Window", LayoutBox("ComboOne" + s, 30, 66, 60, 18));
+    Control(w, "NumCombo1" + s, 15, 0, 30, 18);
+    w.Close();
+    w.Open("Window", LayoutBox("ComboTwo" + s, 30, 66, 60, 18));
+    Control(w, "NumCombo2" + s, 0, 0, 30, 18);
+    Control(w, "NumCombo3" + s, 30, 0, 30, 18);
+    w.Close();
     std::vector<std::string> effects;
     for (const std::string& e : names.effects)
         effects.push_back(e + s);
@@ -129,8 +156,11 @@ std::vector<std::pair<std::string, std::string>> GiftWindows(bool pictures)
                     a.push_back({"background", picture});
                 w.Leaf("Window", a);
             }
+            int countY = -110;
             for (const std::string& c : {"dahongbaonum" + n, "xiaohongbaonum" + n}) {
-                LayoutAttrs a = LayoutBox(c, 30, -110, 24, 16);
+                // The two counts one above the other beside the thrown gifts.
+                LayoutAttrs a = LayoutBox(c, 30, countY, 24, 16);
+                countY += 18;
                 a.insert(a.end(), {{"number", "0"}, {"labelnum", "0"}, {"diginame", kGameplayDigits}});
                 w.Leaf("NumLabel", a);
             }
@@ -138,6 +168,88 @@ std::vector<std::pair<std::string, std::string>> GiftWindows(bool pictures)
             out.emplace_back(std::string("GamePlay_VZ\\HongBao\\") + kind + n + ".xml", w.Str());
         }
     return out;
+}
+
+struct SPlace {
+    int x, y, w, h;
+};
+
+// The song screen around the display the state draws itself (the judge bar at y 356 and the
+// boards of arrows below it, x 244 to 760, down to y 530): the song's name, level and time along
+// the top, the seated players with their scores, the onlookers and the rank down the right, the
+// chat in the bottom left corner, the own judgement and streak over the dancers above the judge
+// bar, the own score under the boards, the crazy modes' gauge under the song's name. Controls
+// with no look of their own (effect holders the state shows and hides) stand below the screen.
+const std::map<std::string, SPlace>& ScreenPlaces()
+{
+    static const std::map<std::string, SPlace> places = [] {
+        std::map<std::string, SPlace> p = {
+            {"WinStartMusic", {4, 2, 470, 44}},    {"WinGameMain", {4, 2, 470, 44}},
+            {"musicname", {10, 6, 220, 18}},       {"musiclev", {236, 6, 80, 18}},
+            {"musictime", {320, 6, 150, 18}},      {"s_musicname", {10, 26, 220, 18}},
+            {"s_musicbpm", {236, 26, 80, 18}},     {"ReplayExit", {736, 4, 60, 20}},
+            {"Playersandlookers", {640, 40, 156, 254}}, {"lookerTitle", {644, 180, 150, 16}},
+            {"WinRank", {640, 296, 156, 20}},      {"MyCurRank", {644, 298, 70, 16}},
+            {"PlayerCount", {720, 298, 70, 16}},   {"WinRank1", {640, 316, 156, 20}},
+            {"MyCurRank1", {644, 318, 70, 16}},    {"PlayerCount1", {720, 318, 70, 16}},
+            {"ShortCutWin", {4, 380, 236, 16}},    {"winchat", {4, 400, 236, 196}},
+            {"chatmode", {6, 402, 56, 16}},        {"friendchatmode", {64, 402, 56, 16}},
+            {"Familychatmode", {122, 402, 56, 16}}, {"expression1", {204, 402, 32, 16}},
+            {"ChatList", {6, 420, 230, 124}},      {"FriendChatList", {6, 420, 230, 124}},
+            {"FamilyChatList", {6, 420, 230, 124}}, {"ChatEdit", {6, 548, 170, 18}},
+            {"ChatSendButton", {180, 548, 56, 18}}, {"AudiLabel", {6, 572, 230, 16}},
+            {"WinLogo", {300, 200, 200, 60}},      {"WinCombo", {340, 250, 120, 18}},
+            {"WinEftFinish", {250, 180, 300, 60}}, {"LabelFinish", {260, 190, 280, 18}},
+            {"LabelFinishPet1", {260, 190, 280, 18}}, {"LabelFinishPet2", {260, 210, 280, 18}},
+            {"WinEftFreeStyle", {250, 120, 300, 50}}, {"LabelFreeStyle1", {260, 126, 280, 18}},
+            {"LabelFreeStyle2", {260, 146, 280, 18}}, {"myscore", {570, 540, 100, 20}},
+            {"mypetscore", {570, 564, 100, 20}},   {"PetShow", {520, 200, 100, 120}},
+            {"WinEftCrazyMove", {250, 50, 300, 70}}, {"WinCrazyIn", {250, 50, 300, 70}},
+            {"WinMoveIn", {250, 50, 300, 70}},     {"WinCrazyMoveMain", {250, 50, 300, 70}},
+            {"move", {250, 50, 60, 24}},           {"crazy", {312, 50, 60, 24}},
+            {"move1", {250, 50, 60, 24}},          {"crazy1", {312, 50, 60, 24}},
+            {"gauge_font_crazy", {380, 50, 60, 24}}, {"gauge_font_crazy_3", {380, 50, 60, 24}},
+            {"gauge_font_level", {450, 50, 24, 24}}, {"gaugeline_y", {260, 80, 200, 12}},
+            {"gauge_bar_light", {260, 78, 200, 16}}, {"bonus_small", {470, 78, 80, 18}},
+            {"bonus_large", {470, 98, 80, 18}},    {"bouns_large_add", {552, 98, 24, 18}}};
+        for (int i = 0; i < 6; ++i) {
+            p["nick" + std::to_string(i)] = {644, 44 + 22 * i, 80, 18};
+            p["score" + std::to_string(i)] = {726, 44 + 22 * i, 66, 18};
+        }
+        for (int i = 0; i < 10; ++i)
+            p["looker" + std::to_string(i)] = {644 + (i % 2) * 76, 198 + (i / 2) * 18, 74, 16};
+        for (int i = 1; i <= 3; ++i) {
+            p["PKscore1_team" + std::to_string(i)] = {250, 516 + 20 * i, 140, 18};
+            p["PKscore2_team" + std::to_string(i)] = {400, 516 + 20 * i, 140, 18};
+        }
+        const char* letters[] = {"c2", "r2", "a2", "z2", "y2"};
+        for (int i = 0; i < 5; ++i)
+            p[std::string("gauge_font_") + letters[i]] = {250 + 26 * i, 50, 24, 24};
+        for (int i = 0; i < 3; ++i)
+            p["gauge_font_level_" + std::to_string(i)] = {450, 50, 24, 24};
+        for (int i = 0; i < 2; ++i) {
+            p["gauge_lightning_b" + std::to_string(i)] = {480 + 18 * i, 50, 16, 24};
+            p["gauge_lightning_y" + std::to_string(i)] = {480 + 18 * i, 50, 16, 24};
+        }
+        return p;
+    }();
+    return places;
+}
+
+// The own judgement words over the dancers, above the judge bar, one at a time; their stars in a
+// row under them.
+bool OwnJudgePlace(const std::string& n, int& star, SPlace& out)
+{
+    if (n.rfind("WinEft", 0) == 0 && n.find("Star") == std::string::npos && n != "WinEftFinish" &&
+        n != "WinEftFreeStyle" && n != "WinEftCrazyMove") {
+        out = {340, 300, 120, 32};
+        return true;
+    }
+    if (n.find("Star") != std::string::npos) {
+        out = {340 + (star++ % 3) * 42, 334, 36, 14};
+        return true;
+    }
+    return false;
 }
 
 std::pair<std::string, std::string> ChatPopMenu()
@@ -174,6 +286,9 @@ std::vector<std::pair<std::string, std::string>> MakeVZGameplayLayouts()
     return out;
 }
 
+// One screen layout; `digits`: its numbers count in the score's digit strip.
+std::string VZScreenLayout(const std::string& member, const std::vector<std::string>& leaveOut, bool digits);
+
 } // namespace vzgameplaylayouts
 
 using namespace vzgameplaylayouts;
@@ -185,6 +300,23 @@ std::string VZGameplayScreenLayout(const std::string& member, const std::string&
 
 std::string VZGameplayScreenLayoutWithout(const std::string& member, const std::vector<std::string>& leaveOut)
 {
+    return VZScreenLayout(member, leaveOut, false);
+}
+
+std::vector<std::pair<std::string, std::string>> VZGameplayScreensWithDigits()
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    std::set<std::string> screens;
+    for (int m = 0; m < vzplay::kModes; ++m)
+        if (screens.insert(vzplay::ScreenLayout(uint8_t(m))).second)
+            out.emplace_back(vzplay::ScreenLayout(uint8_t(m)), VZScreenLayout(vzplay::ScreenLayout(uint8_t(m)), {}, true));
+    return out;
+}
+
+namespace vzgameplaylayouts {
+
+std::string VZScreenLayout(const std::string& member, const std::vector<std::string>& leaveOut, bool digits)
+{
     const uint8_t mode = uint8_t(ModeOf(member));
     const vzplay::SScreenNames names = vzplay::RequiredScreenNames(mode);
     auto left = [&leaveOut](const std::string& n) {
@@ -195,24 +327,56 @@ std::string VZGameplayScreenLayoutWithout(const std::string& member, const std::
     };
     LayoutWriter w("Screen", {{"name", "GamePlayVZ"}});
     w.Open("WinMainEffect", LayoutBox("WinMainEffect", 0, 0, 800, 600));
-    w.Leaf("Label", {{"name", "LayoutMark"}, {"x", "0"}, {"y", "0"}, {"w", "400"}, {"h", "16"}, {"labeltext", member}});
+    // The file's path for the tests, below the screen.
+    w.Leaf("Label", {{"name", "LayoutMark"}, {"x", "0"}, {"y", "600"}, {"w", "400"}, {"h", "16"}, {"labeltext", member}});
     std::vector<std::string> controls = names.controls;
     controls.insert(controls.end(), vzplay::OptionalScreenControls().begin(), vzplay::OptionalScreenControls().end());
     // The replay shows the companion's mark beside its score.
     if (vzplay::IsPetMode(mode))
         controls.emplace_back("petmark");
-    int i = 0;
+    int parked = 0, star = 0;
+    bool combo = false;
     for (const std::string& n : controls) {
         if (left(n))
             continue;
-        Control(w, n, 10 + (i % 8) * 98, 20 + (i / 8) * 22);
-        ++i;
+        SPlace at{};
+        const auto placed = ScreenPlaces().find(n);
+        if (n.rfind("NumCombo", 0) == 0) {
+            combo = true;
+        } else if (placed != ScreenPlaces().end()) {
+            at = placed->second;
+            Control(w, n, at.x, at.y, at.w, at.h, digits);
+        } else if (OwnJudgePlace(n, star, at)) {
+            Control(w, n, at.x, at.y, at.w, at.h);
+        } else {
+            Control(w, n, 10 + (parked % 8) * 98, 620 + (parked / 8) * 22);
+            ++parked;
+        }
     }
+    // The streak under the judgement word: one digit alone, or the tens and units side by side.
+    if (combo) {
+        w.Open("Window", LayoutBox("ComboOne", 380, 270, 40, 24));
+        if (!left("NumCombo1"))
+            Control(w, "NumCombo1", 12, 0, 16, 24, digits);
+        w.Close();
+        w.Open("Window", LayoutBox("ComboTwo", 380, 270, 40, 24));
+        if (!left("NumCombo2"))
+            Control(w, "NumCombo2", 4, 0, 16, 24, digits);
+        if (!left("NumCombo3"))
+            Control(w, "NumCombo3", 20, 0, 16, 24, digits);
+        w.Close();
+    }
+    // What the number under the boards is.
+    if (std::find(controls.begin(), controls.end(), "myscore") != controls.end() && !left("myscore"))
+        w.Leaf("Label", LayoutWith(LayoutBox("ScoreCaption", 520, 540, 48, 20),
+                                   {{"labeltext", "得分"}, {"color", "0xFFFFFFFF"}}));
     w.Open("Window", LayoutBox("EffectHost", 0, 580, 10, 10));
     Effects(w, names.effects, leaveOut);
     w.Close().Close();
     return w.Str();
 }
+
+} // namespace vzgameplaylayouts
 
 std::vector<std::pair<std::string, std::string>> VZGameplayLayouts() { return MadeOnce<MakeVZGameplayLayouts>(); }
 
@@ -228,6 +392,7 @@ const std::vector<SGameplayPicture>& VZGameplayPictures()
                 if (f != "PlayingExp\\" && folders.insert(f).second) {
                     p.push_back({f, "empty.an", 4, 4, 1, 0x00000000u});
                     p.push_back({f, kVZGameplayPicture, 32, 32, 1, 0xFF60A040u});
+                    p.push_back({f, kNormalScoreDigits, 14, 18, 11, kNormalScoreColour, true});
                 }
         // The festive overlays' pictures, as the song screen of the first play style has them.
         for (const SGameplayPicture& g : GameplayPictures())

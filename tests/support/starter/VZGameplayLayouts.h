@@ -17,6 +17,10 @@ std::vector<std::pair<std::string, std::string>> VZGameplayLayouts();
 std::string VZGameplayScreenLayout(const std::string& member, const std::string& leaveOut = "");
 // One screen layout without any of the controls and effects `leaveOut` names.
 std::string VZGameplayScreenLayoutWithout(const std::string& member, const std::vector<std::string>& leaveOut);
+// The screen layouts as the starter set has them: their numbers (the score, the streak, the
+// gauge's bonus, the teams' scores) count in the score's digit strip `score_digits.an`, which the
+// starter set's song folders carry.
+std::vector<std::pair<std::string, std::string>> VZGameplayScreensWithDigits();
 // The festive gift windows of the six seats (`GamePlay_VZ\HongBao\WinHonbbao%d.xml`, `WinLover%d.xml`);
 // with `pictures` the thrown gifts and the crow show the festive folder's pictures (the starter set
 // has them; VZGameplayLayouts leaves them bare).
