@@ -96,12 +96,13 @@ void SongRow(LayoutWriter& w, int n)
     Label(w, Named("speed%d", n), 84, y + 44, 100);
     Label(w, Named("maker%d", n), 190, y + 44, 100);
     Label(w, Named("musiclevel%d", n), 300, y + 4, 120);
-    Label(w, Named("notenum%d", n), 300, y + 24, 150);
+    Label(w, Named("notenum%d", n), 300, y + 24, 130);
+    // A song can be new, hot and recommended at once: the marks stand in a column.
     const char* marks[3][2] = {{"new%d", "新歌"}, {"hot%d", "热门"}, {"recommend%d", "推荐"}};
-    for (const auto& mark : marks)
-        w.Leaf("Label", With(Bg(Text(Box(Named(mark[0], n), 440, y + 4, 40, 18), mark[1]), kMark), {{"color", "ffffffff"}}));
-    Button(w, Named("playmusic%d", n), 496, y + 18, 80, "播放");
-    Button(w, Named("stopmusic%d", n), 496, y + 18, 80, "停止");
+    for (int m = 0; m < 3; ++m)
+        w.Leaf("Label", With(Bg(Text(Box(Named(marks[m][0], n), 440, y + 2 + m * 21, 40, 18), marks[m][1]), kMark), {{"color", "ffffffff"}}));
+    Button(w, Named("playmusic%d", n), 496, y + 5, 80, "播放");
+    Button(w, Named("stopmusic%d", n), 496, y + 35, 80, "停止");
     w.Leaf("Window", Bg(Box(Named("music%d", n), 12, y, 576, 66), kRow));
 }
 
