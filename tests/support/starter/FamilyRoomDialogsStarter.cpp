@@ -105,21 +105,22 @@ std::string MessageBoard()
     for (const auto& n : windows) {
         const std::string label = n[1], edit = n[2];
         s.Open(n[0], 120, 60, 560, 470);
-        s.Picture(std::string(n[0]) + "Back", 60, 60, 440, 320, s.Pic("window"));
         s.Label(label + "Name", 80, 74, 200, 20);
         s.Label(label + "Time", 300, 74, 180, 20);
         s.Edit(edit + "Title", 80, 104, 400, 24, 40);
         s.Edit(edit + "Content", 80, 140, 400, 180, 255);
         s.Button(n[3], 160, 336, 100, 28, n[5]);
         s.Button(n[4], 300, 336, 100, 28, "取消");
+        // The panel under them (the last child is drawn first).
+        s.Picture(std::string(n[0]) + "Back", 60, 60, 440, 320, s.Pic("window"));
         s.Close();
     }
     s.Open("WinSearch", 120, 60, 560, 470);
-    s.Picture("WinSearchBack", 110, 160, 340, 120, s.Pic("search"));
     s.Label("LB_FMBdSearch", 130, 174, 300, 20, "标题");
     s.Edit("Edit_FMBdSearch_Title", 130, 200, 300, 24, 63);
     s.Button("BnSearch_inSearch", 170, 240, 100, 28, "搜索");
     s.Button("BnCancel_inSearch", 290, 240, 100, 28, "取消");
+    s.Picture("WinSearchBack", 110, 160, 340, 120, s.Pic("search"));
     s.Close();
     s.Open("WinMessageBoard", 120, 60, 560, 470, s.Pic("panel"));
     s.Label("LB_MessageBoard", 20, 10, 200, 24, "家族留言板");

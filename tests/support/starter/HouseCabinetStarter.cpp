@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <deque>
+#include <set>
+#include <tuple>
 #include <string>
 
 #include "support/files/LayoutAttrs.h"
@@ -50,6 +52,19 @@ std::string Named(const char* format, int n)
     return name;
 }
 
+// Pictures draw at their own size: each size a button, check box or panel shows has a picture
+// of its own, named by the look and the size.
+std::set<std::tuple<std::string, int, int>>& Looks()
+{
+    static std::set<std::tuple<std::string, int, int>> looks;
+    return looks;
+}
+std::string Look(const char* stem, int w, int h)
+{
+    Looks().insert({stem, w, h});
+    return std::string(stem) + "_" + std::to_string(w) + "x" + std::to_string(h);
+}
+
 void Label(LayoutWriter& w, const std::string& name, int x, int y, int width)
 {
     w.Leaf("Label", With(Box(name, x, y, width, 18), {{"color", "ffffffff"}}));
@@ -57,12 +72,12 @@ void Label(LayoutWriter& w, const std::string& name, int x, int y, int width)
 
 void Button(LayoutWriter& w, const char* name, int x, int y, int width, const char* text)
 {
-    w.Leaf("Button", Btn(Text(Box(name, x, y, width, 24), text), kButton));
+    w.Leaf("Button", Btn(Text(Box(name, x, y, width, 24), text), Look(kButton, width, 24).c_str()));
 }
 
 void Check(LayoutWriter& w, const std::string& name, int x, int y, int width, const char* text)
 {
-    w.Leaf("CheckBox", Btn(Text(Box(name, x, y, width, 20), text), kCheck));
+    w.Leaf("CheckBox", Btn(Text(Box(name, x, y, width, 20), text), Look(kCheck, width, 20).c_str()));
 }
 
 void Mark(LayoutWriter& w, const std::string& name, int x, int y, int width, int height, const char* picture)
@@ -96,13 +111,13 @@ void RenewWindow(LayoutWriter& w)
     Label(w, "ItemName", x + 10, y + 10, 160);
     Label(w, "CurPrice", x + 10, y + 34, 160);
     Button(w, "price", x + 10, y + 58, 24, "v");
-    w.Leaf("ComboButton", With(Box("price_list", x + 40, y + 58, 130, 20), {{"combonum", "4"}, {"bgnormal", kButton}}));
+    w.Leaf("ComboButton", With(Box("price_list", x + 40, y + 58, 130, 20), {{"combonum", "4"}, {"bgnormal", Look(kButton, 130, 20)}}));
     w.Leaf("AvtShow", Box("AvatarItem", x + 180, y + 10, 90, 120));
-    Mark(w, "back1", x + 10, y + 170, 120, 20, kCheck);
-    Mark(w, "back2", x + 140, y + 170, 120, 20, kCheck);
+    Mark(w, "back1", x + 10, y + 170, 120, 20, Look(kCheck, 120, 20).c_str());
+    Mark(w, "back2", x + 140, y + 170, 120, 20, Look(kCheck, 120, 20).c_str());
     Button(w, "renew", x + 40, y + 220, 80, "续费");
     Button(w, "notrenew", x + 160, y + 220, 80, "取消");
-    Mark(w, "RenewPanel", x, y, 280, 260, kSubPanel);
+    Mark(w, "RenewPanel", x, y, 280, 260, Look(kSubPanel, 280, 260).c_str());
     w.Close();
 }
 
@@ -117,7 +132,7 @@ void OpenWindow(LayoutWriter& w)
     }
     Button(w, "open", x0 + 50, y0 + 200, 80, "打开");
     Button(w, "notopen", x0 + 170, y0 + 200, 80, "取消");
-    Mark(w, "OpenPanel", x0, y0, 300, 240, kSubPanel);
+    Mark(w, "OpenPanel", x0, y0, 300, 240, Look(kSubPanel, 300, 240).c_str());
     w.Close();
 }
 
@@ -174,12 +189,12 @@ std::string PopMenu()
 {
     LayoutWriter w("Screen", {{"name", "HousePopMenu"}});
     // The cabinet's menu has one entry, 拆分道具; the others are looked up but never shown.
-    w.Open("Window", Bg(Box("Formal_Pop_Menu", 300, 300, 100, 28), kSubPanel));
+    w.Open("Window", Bg(Box("Formal_Pop_Menu", 300, 300, 100, 28), Look(kSubPanel, 100, 28).c_str()));
     Button(w, "Formal_Pop0", 2, 2, 96, "拆分道具");
     for (int i = 1; i < 5; ++i)
         w.Leaf("Button", Btn(Text(Box(Named("Formal_Pop%d", i), 2, 2, 0, 0), ""), kButton));
     w.Close();
-    w.Open("Window", Bg(Box("Apply_Pop_Menu", 300, 440, 100, 30), kSubPanel));
+    w.Open("Window", Bg(Box("Apply_Pop_Menu", 300, 440, 100, 30), Look(kSubPanel, 100, 30).c_str()));
     w.Close();
     return w.Str();
 }
@@ -245,6 +260,15 @@ const std::vector<SFrontDoorPicture>& HouseCabinetPictures()
         {"Item2D_Pack\\", CabinetPictureName(1432), 60, 60, CabinetPictureColour(1432), CabinetPictureColour(1432)},
         };
         static std::deque<std::string> names; // the list points at them
+        HouseCabinetLayout();
+        HouseCabinetPopMenuLayout();
+        AvtDepartLayout();
+        for (const auto& [stem, w, h] : Looks()) {
+            names.push_back(stem + "_" + std::to_string(w) + "x" + std::to_string(h));
+            const uint32_t top = stem == kButton ? 0xFFE0E8F8u : stem == kCheck ? 0xFFF0F0F0u : 0xFF3C4A70u;
+            const uint32_t bottom = stem == kButton ? 0xFFA0B0D0u : stem == kCheck ? 0xFFC0C0C0u : 0xFF3C4A70u;
+            out.push_back({"MyHouseDlg\\", names.back().c_str(), uint32_t(w), uint32_t(h), top, bottom});
+        }
         for (int i = 1; i <= 9; ++i) {
             names.push_back(Named(kSlotFace, i));
             out.push_back({"MyHouseDlg\\", names.back().c_str(), uint32_t(kCabinetSlotW), uint32_t(kCabinetSlotH), 0, 0});

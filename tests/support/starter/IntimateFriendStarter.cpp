@@ -71,7 +71,6 @@ std::string Screen()
     // The badge panel covers the dialog while it is open (the page under it is disabled): its
     // window takes the dialog's box, its panel sits over the page's middle.
     w.Open("Window", Box("merryHonour", kX, kY, 600, 520));
-    w.Leaf("Label", Bg(Box("HonourPanel", 150, 100, 300, 200), "if_list"));
     Label(w, "LB_Honour", 160, 106, 200, 22, "密友徽章");
     for (int i = 0; i < 5; ++i)
         w.Leaf("Button", Btn(With(Text(Box(N("buttonHonour%d", i), 160 + i * 56, 140, 50, 50), N("徽章%d", i + 1)), {{"color", "ff202020"}}),
@@ -79,6 +78,8 @@ std::string Screen()
     Button(w, "buttonHonourequip", 170, 250, 80, 28, "装备");
     Button(w, "buttonHonourUnload", 260, 250, 80, 28, "卸下");
     Button(w, "buttonHonourcancle", 350, 250, 80, 28, "取消");
+    // The panel under them (the last child is drawn first).
+    w.Leaf("Label", Bg(Box("HonourPanel", 150, 100, 300, 200), "if_list"));
     w.Close();
     w.Open("Window", Bg(Box("IntimateMain", kX, kY, 600, 520), "if_panel"));
     Label(w, "LB_Intimate", 20, 10, 200, 24, "密友殿堂");

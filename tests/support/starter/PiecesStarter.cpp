@@ -80,7 +80,7 @@ void TransformWindow(LayoutWriter& w)
 // The title list that 头衔 opens: four titles and the tail under the last one.
 void RankWindow(LayoutWriter& w)
 {
-    w.Open("Window", Bg(Box("WinRankList", kPiecesX + kRankX, kPiecesY + kRankY, kRankW, kRankH), "pd_sub"));
+    w.Open("Window", Bg(Box("WinRankList", kPiecesX + kRankX, kPiecesY + kRankY, kRankW, kRankH), "pd_ranks"));
     w.Leaf("ComboButton", Btn(With(Box("RankListBody", 10, 6, 100, 20), {{"combonum", "4"}, {"color", "ffffffff"}}),
                               "pd_title"));
     // The dialog moves the tail under the last title it lists.
@@ -200,6 +200,7 @@ const std::vector<SFrontDoorPicture>& PiecesPictures()
     static const std::vector<SFrontDoorPicture> pictures = {
         {kFolder, "pd_panel", uint32_t(kPiecesW), uint32_t(kPiecesH), kPanelTop, kPanelBottom},
         {kFolder, "pd_sub", uint32_t(kTransformW), uint32_t(kTransformH), 0xFF50407Au, 0xFF302450u},
+        {kFolder, "pd_ranks", uint32_t(pieces_starter::kRankW), uint32_t(pieces_starter::kRankH), 0xFF50407Au, 0xFF302450u},
         {kFolder, "pd_button", 80, 24, 0xFFB07AD8u, 0xFF7048A0u},
         {kFolder, "pd_small", 28, 24, 0xFFB07AD8u, 0xFF7048A0u},
         {kFolder, "pd_strip", 18, 24, 0xFFF0E8F8u, 0xFFD0C0E8u}, // light, so that the purple and gold numbers read
