@@ -154,7 +154,7 @@ std::string PiecesLayout()
     RankWindow(w);
     w.Open("Window", Bg(Box("WinPiecesSys", kPiecesX, kPiecesY, kPiecesW, kPiecesH), "pd_panel"));
     Label(w, "PiecesTitle", 20, 12, 200, "拼图碎片");
-    Button(w, "Close", kPiecesW - 70, 10, 60, "关闭");
+    Button(w, "Close", kPiecesW - 90, 10, 80, "关闭");
     Strip(w);
     // The first four pieces lie over the grey puzzle, each in its place, a larger puzzle's pieces
     // 5 to 7 in a row under it; each piece has a clear face of its own (the dialog gives it the
