@@ -1200,7 +1200,7 @@ click 180 300          # the third piece (Piece2), lower left of puzzle 1
 sleep 1
 shot pieces-third-chosen
 exchanges=$(seen "got message 62021 with body \[e8 03 00 00\]")
-click 160 382          # 兑换 (Exchange)
+click 356 392          # 兑换 (Exchange)
 wait_more "the exchange of puzzle 1" "got message 62021 with body \[e8 03 00 00\]" "$exchanges"
 sleep 1
 shot pieces-exchanged

@@ -84,8 +84,18 @@ std::string MakeScreen(std::vector<std::string>* names)
     s.Open("CohabitHouseWin", 0, 0, 800, 600, nullptr);
     // The scene area under everything: the walk keys and the scene's clicks.
     s.Put({"Label", "shortcut", 0, 0, 800, 600, ""});
-    for (const SControl& c : kControls)
-        s.Put(c);
+    // The four district labels share one place, one showing at a time; 新邮件 stands where 邮件
+    // was while unread mail waits: each gets a window of its own in that place.
+    for (const SControl& c : kControls) {
+        const std::string name = c.name;
+        if (name == "mail" || name == "NotesButtonFlash" || name.rfind("Lab", 0) == 0) {
+            s.w.Open("Window", Box(name + "Place", c.x, c.y, c.w, c.h));
+            s.Put({c.kind, c.name, 0, 0, c.w, c.h, c.text});
+            s.w.Close();
+        } else {
+            s.Put(c);
+        }
+    }
     // The chat at the bottom left: the lines, the input, its buttons.
     s.Open("win3", 10, 440, 420, 150, "mh_panel");
     s.names.push_back("AllChatList");

@@ -27,7 +27,7 @@ struct SButton {
 
 // The task page's and the list page's buttons inside the task board's window.
 const SButton kTaskButtons[] = {
-    {"TaskAccept", 40, 250, 80, 24, "接受任务"},   {"TaskSubmit", 40, 250, 80, 24, "提交任务"},
+    {"TaskAccept", 40, 250, 80, 24, "接受任务"},   {"TaskSubmit", 130, 250, 80, 24, "提交任务"},
     {"TaskDlgClose", 220, 250, 80, 24, "关闭"},    {"Type_1", 30, 60, 90, 26, "种植任务"},
     {"Type_0", 125, 60, 90, 26, "比赛任务"},       {"Type_3", 220, 60, 90, 26, "浇水任务"},
     {"TaskListOk", 40, 250, 80, 24, "查看任务"},   {"TaskListClose", 220, 250, 80, 24, "关闭"},
@@ -35,8 +35,8 @@ const SButton kTaskButtons[] = {
 // The search's buttons inside its window (the compose window's and the mail form's inside
 // theirs, see the layout).
 const SButton kSearchButtons[] = {
-    {"Launch", 440, 60, 100, 26, "发布征集"}, {"LaunchEdit", 440, 60, 100, 26, "修改征集"},
-    {"Revert", 440, 100, 100, 26, "回复邮件"}, {"Close", 560, 460, 100, 26, "关闭"},
+    {"Launch", 440, 60, 100, 26, "发布征集"}, {"LaunchEdit", 440, 100, 100, 26, "修改征集"},
+    {"Revert", 440, 140, 100, 26, "回复邮件"}, {"Close", 560, 460, 100, 26, "关闭"},
     {"Close_x", 644, 6, 28, 22, "X"},
 };
 constexpr int kComposeX = 150, kComposeY = 100, kComposeW = 380, kComposeH = 280;
@@ -45,18 +45,19 @@ constexpr int kMailX = 120, kMailY = 60, kMailW = 440, kMailH = 380;
 const SButton kMailButtons[] = {{"SendMail", 60, 340, 90, 26, "发送"},
                                 {"CloseSend1", 200, 340, 90, 26, "取消"},
                                 {"CloseSend", 410, 6, 24, 22, "X"},
-                                {"Friend", 340, 20, 80, 24, "好友"}};
+                                {"Friend", 330, 22, 76, 24, "好友"}};
 
 void Label(LayoutWriter& w, const std::string& name, int x, int y, int width, const std::string& text)
 {
     w.Leaf("Label", With(Text(Box(name, x, y, width, 18), text), {{"color", "ffffffff"}}));
 }
 
-void Buttons(LayoutWriter& w, const char* picture, const SButton* buttons, size_t count, const char* kind = "Button")
+void Buttons(LayoutWriter& w, const char* picture, const SButton* buttons, size_t count, const char* kind = "Button", int dx = 0,
+             int dy = 0)
 {
     for (size_t i = 0; i < count; ++i) {
         const SButton& b = buttons[i];
-        w.Leaf(kind, Btn(Text(Box(b.name, b.x, b.y, b.w, b.h), b.text), picture));
+        w.Leaf(kind, Btn(Text(Box(b.name, dx + b.x, dy + b.y, b.w, b.h), b.text), picture));
     }
 }
 
@@ -107,33 +108,40 @@ std::string SearchRoommateLayout()
 {
     LayoutWriter w("Screen", {{"name", "SearchRoommateScreen"}});
     w.Open("Window", Box("WinMainEffect", 0, 0, 800, 600));
-    // The overlays first: a window's first child is drawn last, over the main page.
-    w.Open("Window", Bg(Box("win_collectioncohabition", kSearchX + kComposeX, kSearchY + kComposeY, kComposeW, kComposeH),
-                        "cohabitcollectdlg\\search_panel"));
-    // The boxes take more than a post may hold: the board tells the player when it is too long.
-    Label(w, "CollectTitleLabel", 20, 14, 300, "征集标题（最多20个汉字）");
-    Edit(w, "CollectTitle", 20, 36, 340, 24, 60);
-    Label(w, "CollectInfoLabel", 20, 70, 300, "征集内容（最多75个汉字）");
-    Edit(w, "collectInfo", 20, 92, 340, 130, 200);
-    Buttons(w, kSearchButton, kComposeButtons, 2);
+    // The overlays first: a window's first child is drawn last, over the main page. The board is
+    // disabled while either shows: each takes the board's box, its panel in its own place.
+    w.Open("Window", Box("win_collectioncohabition", kSearchX, kSearchY, kSearchW, kSearchH));
+    {
+        const int x = kComposeX, y = kComposeY;
+        // The boxes take more than a post may hold: the board tells the player when it is too long.
+        Label(w, "CollectTitleLabel", x + 20, y + 14, 300, "征集标题（最多20个汉字）");
+        Edit(w, "CollectTitle", x + 20, y + 36, 340, 24, 60);
+        Label(w, "CollectInfoLabel", x + 20, y + 70, 300, "征集内容（最多75个汉字）");
+        Edit(w, "collectInfo", x + 20, y + 92, 340, 130, 200);
+        Buttons(w, kSearchButton, kComposeButtons, 2, "Button", x, y);
+        w.Leaf("Window", Bg(Box("CollectPanel", x, y, kComposeW, kComposeH), "cohabitcollectdlg\\search_panel"));
+    }
     w.Close();
-    w.Open("Window", Bg(Box("WinSendMail", kSearchX + kMailX, kSearchY + kMailY, kMailW, kMailH),
-                        "cohabitcollectdlg\\search_panel"));
-    Buttons(w, kSearchButton, kMailButtons, 4);
-    w.Leaf("Window", Bg(Box("WinMap1", 330, 50, 100, 150), "cohabitcollectdlg\\search_list"));
-    w.Open("ReportList", With(Box("FriendList", 330, 50, 100, 150), {{"height", "20"}})).Open("Columns", {{"count", "1"}});
-    w.Leaf("Column", {{"width", "100"}, {"color", "ffffffff"}});
-    w.Close().Close();
-    Label(w, "MailToLabel", 20, 4, 100, "收件人");
-    Edit(w, "EditMailAddress", 20, 22, 300, 24, 16);
-    Label(w, "MailTitleLabel", 20, 52, 100, "主题");
-    Edit(w, "EditMailTitle", 20, 70, 300, 24, 40);
-    Edit(w, "EditMailText", 20, 104, 400, 220, 400);
-    for (int i = 0; i <= 16; ++i)
-        w.Leaf("Window", Box("NewMailBG" + std::to_string(i), 20, 104, 400, 220));
+    w.Open("Window", Box("WinSendMail", kSearchX, kSearchY, kSearchW, kSearchH));
+    {
+        const int x = kMailX, y = kMailY;
+        Buttons(w, kSearchButton, kMailButtons, 4, "Button", x, y);
+        w.Leaf("Window", Bg(Box("WinMap1", x + 330, y + 50, 100, 150), "cohabitcollectdlg\\search_list"));
+        w.Open("ReportList", With(Box("FriendList", x + 330, y + 50, 100, 150), {{"height", "20"}})).Open("Columns", {{"count", "1"}});
+        w.Leaf("Column", {{"width", "100"}, {"color", "ffffffff"}});
+        w.Close().Close();
+        Label(w, "MailToLabel", x + 20, y + 4, 100, "收件人");
+        Edit(w, "EditMailAddress", x + 20, y + 22, 300, 24, 16);
+        Label(w, "MailTitleLabel", x + 20, y + 52, 100, "主题");
+        Edit(w, "EditMailTitle", x + 20, y + 70, 300, 24, 40);
+        Edit(w, "EditMailText", x + 20, y + 104, 400, 220, 400);
+        for (int i = 0; i <= 16; ++i)
+            w.Leaf("Window", Box("NewMailBG" + std::to_string(i), x + 20, y + 104, 400, 220));
+        w.Leaf("Window", Bg(Box("SendMailPanel", x, y, kMailW, kMailH), "cohabitcollectdlg\\search_panel"));
+    }
     w.Close();
     w.Open("Window", Bg(Box("win1", kSearchX, kSearchY, kSearchW, kSearchH), "cohabitcollectdlg\\search_panel"));
-    Label(w, "SearchTitle", 20, 14, 300, "同居征集");
+    Label(w, "SearchTitle", 20, 8, 300, "同居征集");
     Label(w, "SearchListHead", kSearchListX, kSearchListY - 20, kSearchListW, "    性别  发帖人         备注        标题");
     w.Open("ReportList", With(Bg(Box("CollectList", kSearchListX, kSearchListY, kSearchListW, kSearchListH),
                                  "cohabitcollectdlg\\search_list"),

@@ -98,26 +98,29 @@ std::string MessageBoard()
     SWriter s("MessageBoardDlg", "mb");
     s.Open("MessageBoardRoot", 0, 0, 800, 600);
     // The writing, reading and search windows lie over the board (earlier children are drawn
-    // later).
+    // later) while it is disabled: each takes the board's box, its panel in the middle.
     // The writing and the reading window: a name, a time, the title and the content, two buttons.
     const char* windows[][6] = {{"WinIsuue", "LB_FMBdIsuue_", "Edit_FMBdIssue_", "BnIsuue_inIssueDlg", "BnCancel_inIssueDlg", "发表"},
                                 {"WinReply", "LB_FMBdReply_", "Edit_FMBdReply_", "BnReply_inReplyDlg", "BnCancel_inReplyDlg", "回复"}};
     for (const auto& n : windows) {
         const std::string label = n[1], edit = n[2];
-        s.Open(n[0], 180, 120, 440, 320, s.Pic("window"));
-        s.Label(label + "Name", 20, 14, 200, 20);
-        s.Label(label + "Time", 240, 14, 180, 20);
-        s.Edit(edit + "Title", 20, 44, 400, 24, 40);
-        s.Edit(edit + "Content", 20, 80, 400, 180, 255);
-        s.Button(n[3], 100, 276, 100, 28, n[5]);
-        s.Button(n[4], 240, 276, 100, 28, "取消");
+        s.Open(n[0], 120, 60, 560, 470);
+        s.Label(label + "Name", 80, 74, 200, 20);
+        s.Label(label + "Time", 300, 74, 180, 20);
+        s.Edit(edit + "Title", 80, 104, 400, 24, 40);
+        s.Edit(edit + "Content", 80, 140, 400, 180, 255);
+        s.Button(n[3], 160, 336, 100, 28, n[5]);
+        s.Button(n[4], 300, 336, 100, 28, "取消");
+        // The panel under them (the last child is drawn first).
+        s.Picture(std::string(n[0]) + "Back", 60, 60, 440, 320, s.Pic("window"));
         s.Close();
     }
-    s.Open("WinSearch", 230, 220, 340, 120, s.Pic("search"));
-    s.Label("LB_FMBdSearch", 20, 14, 300, 20, "标题");
-    s.Edit("Edit_FMBdSearch_Title", 20, 40, 300, 24, 63);
-    s.Button("BnSearch_inSearch", 60, 80, 100, 28, "搜索");
-    s.Button("BnCancel_inSearch", 180, 80, 100, 28, "取消");
+    s.Open("WinSearch", 120, 60, 560, 470);
+    s.Label("LB_FMBdSearch", 130, 174, 300, 20, "标题");
+    s.Edit("Edit_FMBdSearch_Title", 130, 200, 300, 24, 63);
+    s.Button("BnSearch_inSearch", 170, 240, 100, 28, "搜索");
+    s.Button("BnCancel_inSearch", 290, 240, 100, 28, "取消");
+    s.Picture("WinSearchBack", 110, 160, 340, 120, s.Pic("search"));
     s.Close();
     s.Open("WinMessageBoard", 120, 60, 560, 470, s.Pic("panel"));
     s.Label("LB_MessageBoard", 20, 10, 200, 24, "家族留言板");
@@ -129,12 +132,10 @@ std::string MessageBoard()
     for (int i = 0; i < 7; ++i)
         s.Button(N("PGRankNum%d", i), 90 + i * 50, 300, 44, 24, std::to_string(i + 1));
     s.Button("BnNextInMesBdDlg", 450, 300, 40, 24, ">>");
-    s.Button("issue", 20, 350, 90, 28, "发表留言");
-    s.Button("SearchMotif", 120, 350, 90, 28, "搜索");
-    s.Button("putter", 220, 350, 90, 28, "置顶");
-    s.Button("CancelPutter", 220, 350, 90, 28, "取消置顶");
-    s.Button("DelFamMes", 320, 350, 90, 28, "删除");
-    s.Button("UpdataFamMes", 420, 350, 90, 28, "刷新");
+    const char* tools[][2] = {{"issue", "发表留言"}, {"SearchMotif", "搜索"}, {"putter", "置顶"},
+                              {"CancelPutter", "取消置顶"}, {"DelFamMes", "删除"}, {"UpdataFamMes", "刷新"}};
+    for (int i = 0; i < 6; ++i)
+        s.Button(tools[i][0], 16 + i * 88, 350, 84, 28, tools[i][1]);
     s.Button("GetBack", 230, 420, 100, 30, "返回");
     s.Close();
     s.Close();

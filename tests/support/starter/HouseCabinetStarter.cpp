@@ -1,6 +1,10 @@
 #include "support/starter/HouseCabinetStarter.h"
 
 #include <cstdio>
+#include <deque>
+#include <set>
+#include <tuple>
+#include <string>
 
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
@@ -23,8 +27,8 @@ constexpr const char* kEquipBack = "hc_equipback";
 constexpr const char* kEquip = "hc_equip";
 constexpr const char* kExpire = "hc_expire";
 constexpr const char* kSubPanel = "hc_subpanel";
-// The slot buttons' face is clear, so that the views under them show.
-constexpr const char* kSlotFace = "hc_slot";
+// The slot buttons' faces are clear, so that the views under them show; each slot has its own.
+constexpr const char* kSlotFace = "hc_slot%d";
 
 // The category labels by class page, in the order the row shows them.
 const char* const kClassRows[3][8] = {
@@ -48,6 +52,19 @@ std::string Named(const char* format, int n)
     return name;
 }
 
+// Pictures draw at their own size: each size a button, check box or panel shows has a picture
+// of its own, named by the look and the size.
+std::set<std::tuple<std::string, int, int>>& Looks()
+{
+    static std::set<std::tuple<std::string, int, int>> looks;
+    return looks;
+}
+std::string Look(const char* stem, int w, int h)
+{
+    Looks().insert({stem, w, h});
+    return std::string(stem) + "_" + std::to_string(w) + "x" + std::to_string(h);
+}
+
 void Label(LayoutWriter& w, const std::string& name, int x, int y, int width)
 {
     w.Leaf("Label", With(Box(name, x, y, width, 18), {{"color", "ffffffff"}}));
@@ -55,12 +72,12 @@ void Label(LayoutWriter& w, const std::string& name, int x, int y, int width)
 
 void Button(LayoutWriter& w, const char* name, int x, int y, int width, const char* text)
 {
-    w.Leaf("Button", Btn(Text(Box(name, x, y, width, 24), text), kButton));
+    w.Leaf("Button", Btn(Text(Box(name, x, y, width, 24), text), Look(kButton, width, 24).c_str()));
 }
 
 void Check(LayoutWriter& w, const std::string& name, int x, int y, int width, const char* text)
 {
-    w.Leaf("CheckBox", Btn(Text(Box(name, x, y, width, 20), text), kCheck));
+    w.Leaf("CheckBox", Btn(Text(Box(name, x, y, width, 20), text), Look(kCheck, width, 20).c_str()));
 }
 
 void Mark(LayoutWriter& w, const std::string& name, int x, int y, int width, int height, const char* picture)
@@ -78,36 +95,44 @@ void Slots(LayoutWriter& w)
         Mark(w, Named("ExpireFlag%d", i + 1), x + kCabinetSlotW - 30, y + 2, 28, 14, kExpire);
         Label(w, Named("ExpireText%d", i + 1), x + 4, y + kCabinetSlotH - 40, 60);
         Label(w, Named("Time%d", i + 1), x + kCabinetSlotW - 44, y + kCabinetSlotH - 20, 40);
-        w.Leaf("CheckBox", Btn(Box(Named("CabinetButton%d", i + 1), x, y, kCabinetSlotW, kCabinetSlotH), kSlotFace));
+        w.Leaf("CheckBox", Btn(Box(Named("CabinetButton%d", i + 1), x, y, kCabinetSlotW, kCabinetSlotH), Named(kSlotFace, i + 1).c_str()));
         w.Leaf("AvtShow", Box(Named("CabinetWear%d", i + 1), x, y, kCabinetSlotW, kCabinetSlotH));
     }
 }
 
+// The renewal and the gift box's window hide the cabinet's window while they show: each takes its
+// box, with its panel in the middle.
+constexpr int kRenewX = 200, kRenewY = 120, kOpenX = 190, kOpenY = 120;
+
 void RenewWindow(LayoutWriter& w)
 {
-    w.Open("Window", Bg(Box("RenewWin", 200, 120, 280, 260), kSubPanel));
-    Label(w, "ItemName", 10, 10, 160);
-    Label(w, "CurPrice", 10, 34, 160);
-    Button(w, "price", 10, 58, 24, "v");
-    w.Leaf("ComboButton", With(Box("price_list", 40, 58, 130, 20), {{"combonum", "4"}, {"bgnormal", kButton}}));
-    w.Leaf("AvtShow", Box("AvatarItem", 180, 10, 90, 120));
-    Mark(w, "back1", 10, 170, 120, 20, kCheck);
-    Mark(w, "back2", 140, 170, 120, 20, kCheck);
-    Button(w, "renew", 40, 220, 80, "续费");
-    Button(w, "notrenew", 160, 220, 80, "取消");
+    w.Open("Window", Box("RenewWin", kCabinetX, kCabinetY, kCabinetW, kCabinetH));
+    const int x = kRenewX, y = kRenewY;
+    Label(w, "ItemName", x + 10, y + 10, 160);
+    Label(w, "CurPrice", x + 10, y + 34, 160);
+    Button(w, "price", x + 10, y + 58, 24, "v");
+    w.Leaf("ComboButton", With(Box("price_list", x + 40, y + 58, 130, 20), {{"combonum", "4"}, {"bgnormal", Look(kButton, 130, 20)}}));
+    w.Leaf("AvtShow", Box("AvatarItem", x + 180, y + 10, 90, 120));
+    Mark(w, "back1", x + 10, y + 170, 120, 20, Look(kCheck, 120, 20).c_str());
+    Mark(w, "back2", x + 140, y + 170, 120, 20, Look(kCheck, 120, 20).c_str());
+    Button(w, "renew", x + 40, y + 220, 80, "续费");
+    Button(w, "notrenew", x + 160, y + 220, 80, "取消");
+    Mark(w, "RenewPanel", x, y, 280, 260, Look(kSubPanel, 280, 260).c_str());
     w.Close();
 }
 
 void OpenWindow(LayoutWriter& w)
 {
-    w.Open("Window", Bg(Box("OpenWin", 200, 120, 300, 240), kSubPanel));
+    w.Open("Window", Box("OpenWin", kCabinetX, kCabinetY, kCabinetW, kCabinetH));
+    const int x0 = kOpenX, y0 = kOpenY;
     for (int i = 1; i <= 6; ++i) {
-        const int x = 10 + ((i - 1) % 3) * 95, y = 10 + ((i - 1) / 3) * 95;
+        const int x = x0 + 10 + ((i - 1) % 3) * 95, y = y0 + 10 + ((i - 1) / 3) * 95;
         Label(w, Named("num_%d", i), x, y + 70, 60);
         w.Leaf("AvtShow", Box(Named("AvatarItem%d", i), x, y, 80, 70));
     }
-    Button(w, "open", 50, 200, 80, "打开");
-    Button(w, "notopen", 170, 200, 80, "取消");
+    Button(w, "open", x0 + 50, y0 + 200, 80, "打开");
+    Button(w, "notopen", x0 + 170, y0 + 200, 80, "取消");
+    Mark(w, "OpenPanel", x0, y0, 300, 240, Look(kSubPanel, 300, 240).c_str());
     w.Close();
 }
 
@@ -115,18 +140,25 @@ std::string Layout()
 {
     LayoutWriter w("Screen", {{"name", "HouseCabinetDlg"}});
     w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
-    w.Open("Window", Box("HouseCabinetWin", kCabinetX, kCabinetY, kCabinetW, kCabinetH));
     RenewWindow(w);
     OpenWindow(w);
+    w.Open("Window", Box("HouseCabinetWin", kCabinetX, kCabinetY, kCabinetW, kCabinetH));
     Button(w, "cLose", kCabinetW - 30, 6, 24, "X");
     Button(w, "close", kCabinetW - 110, kCabinetH - 34, 80, "关闭");
     Check(w, "coat", 240, 16, 70, "衣服");
     Check(w, "gift", 320, 16, 70, "礼物");
-    for (int page = 0; page < 3; ++page)
+    // One row of category tabs shows at a time (a class page, or the gifts' 全部): each row is a
+    // strip of its own in one place.
+    for (int page = 0; page < 3; ++page) {
+        w.Open("Window", Box(Named("ClassRow%d", page), 240, 48, 416, 20));
         for (int k = 0; k < 8; ++k)
             if (kClassRows[page][k])
-                Check(w, kClassRows[page][k], 240 + k * 52, 48, 50, kClassCaptions[page][k]);
-    Check(w, "OtherAllSlot", 240, 48, 80, "全部");
+                Check(w, kClassRows[page][k], k * 52, 0, 50, kClassCaptions[page][k]);
+        w.Close();
+    }
+    w.Open("Window", Box("ClassRowGifts", 240, 48, 416, 20));
+    Check(w, "OtherAllSlot", 0, 0, 80, "全部");
+    w.Close();
     Button(w, "classup", 240, 76, 50, "<<");
     Button(w, "classdown", 300, 76, 50, ">>");
     Slots(w);
@@ -156,11 +188,13 @@ std::string Layout()
 std::string PopMenu()
 {
     LayoutWriter w("Screen", {{"name", "HousePopMenu"}});
-    w.Open("Window", Bg(Box("Formal_Pop_Menu", 300, 300, 100, 134), kSubPanel));
-    for (int i = 0; i < 5; ++i)
-        Button(w, Named("Formal_Pop%d", i).c_str(), 2, 2 + i * 26, 96, "");
+    // The cabinet's menu has one entry, 拆分道具; the others are looked up but never shown.
+    w.Open("Window", Bg(Box("Formal_Pop_Menu", 300, 300, 100, 28), Look(kSubPanel, 100, 28).c_str()));
+    Button(w, "Formal_Pop0", 2, 2, 96, "拆分道具");
+    for (int i = 1; i < 5; ++i)
+        w.Leaf("Button", Btn(Text(Box(Named("Formal_Pop%d", i), 2, 2, 0, 0), ""), kButton));
     w.Close();
-    w.Open("Window", Bg(Box("Apply_Pop_Menu", 300, 440, 100, 30), kSubPanel));
+    w.Open("Window", Bg(Box("Apply_Pop_Menu", 300, 440, 100, 30), Look(kSubPanel, 100, 30).c_str()));
     w.Close();
     return w.Str();
 }
@@ -213,18 +247,34 @@ uint32_t CabinetPictureColour(int32_t itemId) { return itemId == 1421 ? 0xFF20C0
 const std::vector<SFrontDoorPicture>& HouseCabinetPictures()
 {
     using namespace cabinet_starter;
-    static const std::vector<SFrontDoorPicture> pictures = {
+    static const std::vector<SFrontDoorPicture> pictures = [] {
+        std::vector<SFrontDoorPicture> out = {
         {"MyHouseDlg\\", kPanel, uint32_t(kCabinetW), uint32_t(kCabinetH), kCabinetPanelColour, kCabinetPanelColour},
         {"MyHouseDlg\\", kSubPanel, 440, 400, 0xFF3C4A70u, 0xFF3C4A70u},
         {"MyHouseDlg\\", kButton, 80, 24, 0xFFE0E8F8u, 0xFFA0B0D0u},
         {"MyHouseDlg\\", kCheck, 60, 20, 0xFFF0F0F0u, 0xFFC0C0C0u},
-        {"MyHouseDlg\\", kSlotFace, uint32_t(kCabinetSlotW), uint32_t(kCabinetSlotH), 0, 0},
         {"MyHouseDlg\\", kEquipBack, 28, 14, 0xFF202020u, 0xFF202020u},
         {"MyHouseDlg\\", kEquip, 24, 10, kCabinetEquipColour, kCabinetEquipColour},
         {"MyHouseDlg\\", kExpire, 28, 14, 0xFFD03030u, 0xFFD03030u},
         {"Item2D_Pack\\", CabinetPictureName(1421), 60, 60, CabinetPictureColour(1421), CabinetPictureColour(1421)},
         {"Item2D_Pack\\", CabinetPictureName(1432), 60, 60, CabinetPictureColour(1432), CabinetPictureColour(1432)},
-    };
+        };
+        static std::deque<std::string> names; // the list points at them
+        HouseCabinetLayout();
+        HouseCabinetPopMenuLayout();
+        AvtDepartLayout();
+        for (const auto& [stem, w, h] : Looks()) {
+            names.push_back(stem + "_" + std::to_string(w) + "x" + std::to_string(h));
+            const uint32_t top = stem == kButton ? 0xFFE0E8F8u : stem == kCheck ? 0xFFF0F0F0u : 0xFF3C4A70u;
+            const uint32_t bottom = stem == kButton ? 0xFFA0B0D0u : stem == kCheck ? 0xFFC0C0C0u : 0xFF3C4A70u;
+            out.push_back({"MyHouseDlg\\", names.back().c_str(), uint32_t(w), uint32_t(h), top, bottom});
+        }
+        for (int i = 1; i <= 9; ++i) {
+            names.push_back(Named(kSlotFace, i));
+            out.push_back({"MyHouseDlg\\", names.back().c_str(), uint32_t(kCabinetSlotW), uint32_t(kCabinetSlotH), 0, 0});
+        }
+        return out;
+    }();
     return pictures;
 }
 

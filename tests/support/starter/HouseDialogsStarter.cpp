@@ -143,7 +143,7 @@ std::string InfoLayout()
     l.Button("BabyInfo", 380, 14, 80, "宝宝信息", "hi_tab", "hi_tab_on");
     l.Button("Close", kInfoW - 30, 6, 24, "X", "hi_close");
     l.Button("disband", 40, 420, 100, "解散小屋", "hi_button");
-    l.Button("CHI_CancleDis", 40, 420, 100, "恢复小屋", "hi_button");
+    l.Button("CHI_CancleDis", 360, 420, 100, "恢复小屋", "hi_button");
     l.Button("confirm", 200, 420, 100, "确定", "hi_button");
     BasePage(l);
     PlantPage(l);
@@ -160,7 +160,7 @@ std::string SetLayout()
     w.Open("Window", Box("WinMainEffect", 0, 0, 800, 600));
     CWriter l(w, false, 0, 0);
     l.Open("SetMain", kSetX, kSetY, kSetW, kSetH);
-    l.Label("Title", 170, 12, 120, "小屋装修");
+    l.Label("Title", 200, 12, 120, "小屋装修");
     l.Button("wallpaper", 20, 14, 80, "墙纸", "cs_tab", "cs_tab_on");
     l.Button("houseeffect", 106, 14, 80, "特效", "cs_tab", "cs_tab_on");
     l.Button("close", kSetW - 30, 6, 24, "X", "cs_close");

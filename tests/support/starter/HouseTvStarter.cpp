@@ -1,6 +1,9 @@
 #include "support/starter/HouseTvStarter.h"
 
 #include <cstdio>
+#include <deque>
+#include <set>
+#include <tuple>
 #include <functional>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +36,19 @@ std::string Named(const char* format, int n)
     return name;
 }
 
+// Pictures draw at their own size: each size a button, check box or row shows has a picture of
+// its own, named by the look and the size.
+std::set<std::tuple<std::string, int, int>>& Looks()
+{
+    static std::set<std::tuple<std::string, int, int>> looks;
+    return looks;
+}
+std::string Look(const char* stem, int w, int h)
+{
+    Looks().insert({stem, w, h});
+    return std::string(stem) + "_" + std::to_string(w) + "x" + std::to_string(h);
+}
+
 void Label(LayoutWriter& w, const std::string& name, int x, int y, int width, const char* text = "")
 {
     w.Leaf("Label", With(Text(Box(name, x, y, width, 18), text), {{"color", "ffffffff"}}));
@@ -40,12 +56,12 @@ void Label(LayoutWriter& w, const std::string& name, int x, int y, int width, co
 
 void Button(LayoutWriter& w, const std::string& name, int x, int y, int width, const char* text)
 {
-    w.Leaf("Button", Btn(Text(Box(name, x, y, width, 26), text), kButton));
+    w.Leaf("Button", Btn(Text(Box(name, x, y, width, 26), text), Look(kButton, width, 26).c_str()));
 }
 
 void Check(LayoutWriter& w, const char* name, int x, int y, int width, const char* text)
 {
-    w.Leaf("CheckBox", Btn(Text(Box(name, x, y, width, 24), text), kCheck));
+    w.Leaf("CheckBox", Btn(Text(Box(name, x, y, width, 24), text), Look(kCheck, width, 24).c_str()));
 }
 
 // The dialog's window with its title and its close button at the top right.
@@ -96,13 +112,14 @@ void SongRow(LayoutWriter& w, int n)
     Label(w, Named("speed%d", n), 84, y + 44, 100);
     Label(w, Named("maker%d", n), 190, y + 44, 100);
     Label(w, Named("musiclevel%d", n), 300, y + 4, 120);
-    Label(w, Named("notenum%d", n), 300, y + 24, 150);
+    Label(w, Named("notenum%d", n), 300, y + 24, 130);
+    // A song can be new, hot and recommended at once: the marks stand in a column.
     const char* marks[3][2] = {{"new%d", "新歌"}, {"hot%d", "热门"}, {"recommend%d", "推荐"}};
-    for (const auto& mark : marks)
-        w.Leaf("Label", With(Bg(Text(Box(Named(mark[0], n), 440, y + 4, 40, 18), mark[1]), kMark), {{"color", "ffffffff"}}));
-    Button(w, Named("playmusic%d", n), 496, y + 18, 80, "播放");
-    Button(w, Named("stopmusic%d", n), 496, y + 18, 80, "停止");
-    w.Leaf("Window", Bg(Box(Named("music%d", n), 12, y, 576, 66), kRow));
+    for (int m = 0; m < 3; ++m)
+        w.Leaf("Label", With(Bg(Text(Box(Named(marks[m][0], n), 440, y + 2 + m * 21, 40, 18), marks[m][1]), kMark), {{"color", "ffffffff"}}));
+    Button(w, Named("playmusic%d", n), 496, y + 5, 80, "播放");
+    Button(w, Named("stopmusic%d", n), 496, y + 35, 80, "停止");
+    w.Leaf("Window", Bg(Box(Named("music%d", n), 12, y, 576, 66), Look(kRow, 576, 66).c_str()));
 }
 
 std::string Player()
@@ -136,14 +153,26 @@ std::string HousePlayerLayout() { return house_tv_starter::Player(); }
 const std::vector<SFrontDoorPicture>& HouseTvPictures()
 {
     using namespace house_tv_starter;
-    static const std::vector<SFrontDoorPicture> pictures = {
+    static const std::vector<SFrontDoorPicture> pictures = [] {
+        std::vector<SFrontDoorPicture> out = {
         {"MyHouseDlg\\", kPanel, uint32_t(kHousePlayerW), uint32_t(kHousePlayerH), 0xFF34405Eu, 0xFF262F48u},
         {"MyHouseDlg\\", kScreen, 148, 112, 0xFF101418u, 0xFF101418u},
         {"MyHouseDlg\\", kButton, 80, 26, 0xFFE0E8F8u, 0xFFA0B0D0u},
         {"MyHouseDlg\\", kCheck, 80, 24, 0xFFF0F0F0u, 0xFFC0C0C0u},
         {"MyHouseDlg\\", kRow, 300, 66, 0xFF46557Au, 0xFF3C4A70u},
         {"MyHouseDlg\\", kMark, 40, 18, 0xFFD04040u, 0xFFB03030u},
-    };
+        };
+        static std::deque<std::string> names; // the list points at them
+        HouseTvLayout();
+        HousePlayerLayout();
+        for (const auto& [stem, w, h] : Looks()) {
+            names.push_back(stem + "_" + std::to_string(w) + "x" + std::to_string(h));
+            const uint32_t top = stem == kButton ? 0xFFE0E8F8u : stem == kCheck ? 0xFFF0F0F0u : 0xFF46557Au;
+            const uint32_t bottom = stem == kButton ? 0xFFA0B0D0u : stem == kCheck ? 0xFFC0C0C0u : 0xFF3C4A70u;
+            out.push_back({"MyHouseDlg\\", names.back().c_str(), uint32_t(w), uint32_t(h), top, bottom});
+        }
+        return out;
+    }();
     return pictures;
 }
 

@@ -68,17 +68,18 @@ std::string Screen()
     w.Open("Columns", {{"count", "1"}}).Leaf("Column", {{"width", "150"}, {"color", "ff7b0b42"}}).Close();
     w.Close();
     w.Close();
-    w.Leaf("ComboButton", Btn(With(Box("Ring_List2", kX + 360, kY + 120, 150, 18), {{"combonum", "11"}, {"color", "ff202020"}}),
-                              Sized(150, 18).c_str()));
-    w.Leaf("ComboButton", Btn(With(Box("Ring_List1", kX + 360, kY + 160, 120, 18), {{"combonum", "5"}, {"color", "ff202020"}}),
-                              Sized(120, 18).c_str()));
-    w.Open("Window", Bg(Box("merryHonour", kX + 150, kY + 100, 300, 200), "if_list"));
-    Label(w, "LB_Honour", 10, 6, 200, 22, "密友徽章");
+    // The badge panel covers the dialog while it is open (the page under it is disabled): its
+    // window takes the dialog's box, its panel sits over the page's middle.
+    w.Open("Window", Box("merryHonour", kX, kY, 600, 520));
+    Label(w, "LB_Honour", 160, 106, 200, 22, "密友徽章");
     for (int i = 0; i < 5; ++i)
-        w.Leaf("Button", Btn(Box(N("buttonHonour%d", i), 10 + i * 56, 40, 50, 50), "buttonHonour1.an"));
-    Button(w, "buttonHonourequip", 20, 150, 80, 28, "装备");
-    Button(w, "buttonHonourUnload", 110, 150, 80, 28, "卸下");
-    Button(w, "buttonHonourcancle", 200, 150, 80, 28, "取消");
+        w.Leaf("Button", Btn(With(Text(Box(N("buttonHonour%d", i), 160 + i * 56, 140, 50, 50), N("徽章%d", i + 1)), {{"color", "ff202020"}}),
+                             "buttonHonour1.an"));
+    Button(w, "buttonHonourequip", 170, 250, 80, 28, "装备");
+    Button(w, "buttonHonourUnload", 260, 250, 80, 28, "卸下");
+    Button(w, "buttonHonourcancle", 350, 250, 80, 28, "取消");
+    // The panel under them (the last child is drawn first).
+    w.Leaf("Label", Bg(Box("HonourPanel", 150, 100, 300, 200), "if_list"));
     w.Close();
     w.Open("Window", Bg(Box("IntimateMain", kX, kY, 600, 520), "if_panel"));
     Label(w, "LB_Intimate", 20, 10, 200, 24, "密友殿堂");
@@ -95,10 +96,16 @@ std::string Screen()
             Label(w, "LB_Partner", 10, 40, 80, 22, "对方昵称");
             Label(w, "LB_Letter", 10, 80, 80, 22, "信件内容");
             Button(w, "friend", 310, 40, 60, 22, "好友");
+            // Only the application reads the two boxes.
+            Edit(w, "EditMailAddress", 100, 40, 200, 22, 16);
+            Edit(w, "EditMailText", 100, 80, 420, 100, 100);
         } else if (i == 5) {
             Label(w, "LB_Friend", 10, 40, 80, 22, "我的密友");
             Label(w, "CoupleNick", 100, 40, 200, 22);
         } else if (i == 6) {
+            // The badge list drops under 查看 (drawn over the page: first of it).
+            w.Leaf("ComboButton", Btn(With(Box("Ring_List1", 180, 312, 120, 18), {{"combonum", "5"}, {"color", "ff202020"}}),
+                                      Sized(120, 18).c_str()));
             w.Leaf("AvtShow", Box("GGAvt0", 10, 30, 140, 200));
             w.Leaf("AvtShow", Box("GGAvt1", 400, 30, 140, 200));
             w.Leaf("AvtShow", Box("RingAvt", 230, 30, 90, 90));
@@ -114,6 +121,9 @@ std::string Screen()
             Label(w, "RingNameChange1", 250, 290, 100, 22);
             Button(w, "Honour", 400, 290, 100, 26, "佩戴徽章");
         } else if (i == 7) {
+            // The ring list drops under 选择.
+            w.Leaf("ComboButton", Btn(With(Box("Ring_List2", 310, 102, 150, 18), {{"combonum", "11"}, {"color", "ff202020"}}),
+                                      Sized(150, 18).c_str()));
             Label(w, "LB_RingNow", 10, 40, 80, 22, "当前戒指");
             Label(w, "RingNameNow2", 100, 40, 200, 22);
             Label(w, "LB_RingNew", 10, 80, 80, 22, "新的戒指");
@@ -124,14 +134,14 @@ std::string Screen()
         }
         w.Close();
     }
-    Edit(w, "EditMailAddress", 120, 80, 200, 22, 16);
-    Edit(w, "EditMailText", 120, 120, 400, 100, 100);
-    Button(w, "back", 100, 380, 100, 30, "返回");
-    Button(w, "send", 250, 380, 100, 30, "发送");
-    Button(w, "quit", 400, 380, 100, 30, "离开");
-    Button(w, "quit1", 250, 380, 100, 30, "离开");
-    Button(w, "closeDlg", 520, 380, 60, 30, "关闭");
-    w.Leaf("AvtShow", Box("AvatarFox", 440, 160, 140, 200));
+    // The main screen shows 离开 (quit1) and 关闭; the others 返回, 发送, 离开 (quit) and 关闭.
+    Button(w, "back", 40, 380, 90, 30, "返回");
+    Button(w, "send", 150, 380, 90, 30, "发送");
+    Button(w, "quit", 260, 380, 90, 30, "离开");
+    Button(w, "quit1", 370, 380, 90, 30, "离开");
+    Button(w, "closeDlg", 480, 380, 90, 30, "关闭");
+    // The fox keeps to the corner the screens leave free.
+    w.Leaf("AvtShow", Box("AvatarFox", 460, 240, 120, 130));
     const char* bar[][2] = {{"weddingfamily", "消息"}, {"weddinghouse", "娱乐"}, {"weddingrank", "赛事"},
                             {"weddingwedding", "咨询"}, {"weddingexit", "返回"}};
     for (int i = 0; i < 5; ++i)

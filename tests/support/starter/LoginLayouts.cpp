@@ -219,9 +219,9 @@ std::string NewPlayerLayout()
     for (int i = 0; i < 6; ++i) {
         const std::string n = std::to_string(i);
         const int y = 52 + i * 50;
-        w.Leaf("Button", NoticeBtn(Box("left" + n, 212, y, 24, 24), "newplayer_arrow"));
+        w.Leaf("Button", NoticeBtn(Text(Box("left" + n, 212, y, 24, 24), "<"), "newplayer_arrow"));
         w.Leaf("Label", Light(Box("Label" + n, 242, y, 110, 24)));
-        w.Leaf("Button", NoticeBtn(Box("right" + n, 358, y, 24, 24), "newplayer_arrow"));
+        w.Leaf("Button", NoticeBtn(Text(Box("right" + n, 358, y, 24, 24), ">"), "newplayer_arrow"));
     }
     w.Leaf("Button", NoticeBtn(Text(Box("OK", 150, 404, 100, 36), "确定"), "newplayer_button"));
     w.Close();

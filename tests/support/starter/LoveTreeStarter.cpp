@@ -65,7 +65,7 @@ void TreePage(LayoutWriter& w)
         const int x = kIconX + i * kIconStep;
         Pic(w, N("Icon", i), x + 4, kIconY + 4, kIconSide - 8, kIconSide - 8, "ICON1.an");
         Pic(w, N("IconEft", i), x, kIconY, kIconSide, kIconSide, kGlow);
-        w.Leaf("Button", Btn(Box(N("IconBtn", i), x, kIconY, kIconSide, kIconSide), kIconBack));
+        w.Leaf("Button", Btn(Box(N("IconBtn", i), x, kIconY, kIconSide, kIconSide), (kIconBack + std::to_string(i)).c_str()));
     }
     for (int i = 0; i < 4; ++i) {
         const int x = kTreeX + 20 + i * 56, y = kTreeY + 60 + (i % 2) * 40;
@@ -79,9 +79,12 @@ void TreePage(LayoutWriter& w)
 
 void HelpPage(LayoutWriter& w)
 {
-    w.Open("Window", Bg(Box("WinHelp", 60, 60, 400, 300), kPanel));
+    // Over the tree page: the window takes the dialog's box, its panel in the middle.
+    w.Open("Window", Box("WinHelp", 0, 0, kLoveTreeW, kLoveTreeH));
+    w.Open("Window", Bg(Box("WinHelpPanel", 60, 60, 400, 300), kPanel));
     Label(w, "HelpText", 20, 20, 360, "点亮爱情树");
     Button(w, "HelpClose", 160, 260, 80, "关闭");
+    w.Close();
     w.Close();
 }
 
@@ -103,19 +106,22 @@ void PrizePage(LayoutWriter& w)
 
 void ExchangePage(LayoutWriter& w)
 {
-    w.Open("Window", Bg(Box("WinDraw", 60, 40, 400, 400), kPanel));
+    // Over the prize page, the same way.
+    w.Open("Window", Box("WinDraw", 0, 0, kLoveTreeW, kLoveTreeH));
+    w.Open("Window", Bg(Box("WinDrawPanel", 60, 40, 400, 400), kPanel));
     for (int r = 0; r < 3; ++r) {
         const int y = 40 + r * 100;
         w.Leaf("AvtShow", Box(N("DrawAvatar", r), 20, y + 5, 80, 80));
         Label(w, N("DrawName", r), 110, y + 20, 260);
         Label(w, N("DrawTime", r), 110, y + 50, 260);
-        w.Leaf("Button", Btn(Box(N("DrawOn", r), 10, y, 380, 90), kRowBack));
+        w.Leaf("Button", Btn(Box(N("DrawOn", r), 10, y, 380, 90), (kRowBack + std::to_string(r)).c_str()));
     }
     Label(w, "DrawNum", 20, 10, 200);
     Button(w, "DrawX", 366, 6, 24, "X");
     Button(w, "DrawBack", 40, 350, 60, "上页");
     Button(w, "DrawNext", 120, 350, 60, "下页");
     Button(w, "DrawDraw", 280, 350, 80, "兑换");
+    w.Close();
     w.Close();
 }
 
@@ -159,8 +165,6 @@ const std::vector<SFrontDoorPicture>& LoveTreePictures()
         std::vector<SFrontDoorPicture> out = {
             {kFolder, kPanel, uint32_t(kLoveTreeW), uint32_t(kLoveTreeH), kLoveTreePanelColour, kLoveTreePanelColour},
             {kFolder, kButton, 80, 24, 0xFFF0B0C0u, 0xFFD08098u},
-            {kFolder, kIconBack, uint32_t(kIconSide), uint32_t(kIconSide), kLoveTreePanelColour, kLoveTreePanelColour},
-            {kFolder, kRowBack, 380, 90, 0xFF3A5A40u, 0xFF3A5A40u},
             {kFolder, kGlow, uint32_t(kIconSide), uint32_t(kIconSide), kLoveTreeGlowColour, kLoveTreeGlowColour},
             {kFolder, kMark, 80, 16, 0xFF40E080u, 0xFF40E080u},
             {kFolder, kBarFore, 400, 12, 0xFFF06080u, 0xFFF06080u},
@@ -169,6 +173,15 @@ const std::vector<SFrontDoorPicture>& LoveTreePictures()
             {kFolder, "tree_young.an", uint32_t(kTreeW), uint32_t(kTreeH), kLoveTreeYoungColour, kLoveTreeYoungColour},
         };
         static std::deque<std::string> names;
+        for (int i = 0; i < 5; ++i) {
+            names.push_back(kIconBack + std::to_string(i));
+            out.push_back({kFolder, names.back().c_str(), uint32_t(kIconSide), uint32_t(kIconSide), kLoveTreePanelColour,
+                           kLoveTreePanelColour});
+        }
+        for (int r = 0; r < 3; ++r) {
+            names.push_back(kRowBack + std::to_string(r));
+            out.push_back({kFolder, names.back().c_str(), 380, 90, 0xFF3A5A40u, 0xFF3A5A40u});
+        }
         for (int icon = 1; icon <= kLoveTreeIcons; ++icon) {
             names.push_back("ICON" + std::to_string(icon) + ".an");
             out.push_back({kFolder, names.back().c_str(), 40, 40, LoveTreeIconColour(icon), LoveTreeIconColour(icon)});

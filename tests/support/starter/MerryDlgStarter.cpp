@@ -58,19 +58,22 @@ void Effect(LayoutWriter& w, const std::string& name)
                           {"repeat_times", "1"}});
 }
 
+// A ring list: each of the two lists has its own width (and with it its own picture).
+void RingList(LayoutWriter& w, const char* name, int x, int y, int width)
+{
+    w.Leaf("ComboButton", Btn(With(Box(name, x, y, width, 18), {{"combonum", "15"}, {"color", "ff202020"}}), Sized(width, 18).c_str()));
+}
+
 std::string Screen()
 {
     LayoutWriter w("Screen", {{"name", "MerryDlg"}});
     w.Open("Window", Box("MerryRoot", 0, 0, 800, 600));
-    // The chooser and the ring lists lie over the dialog (earlier children are drawn later).
+    // The chooser lies over the dialog (earlier children are drawn later).
     w.Open("Window", Bg(Box("WinFriend", kX + 320, kY + 250, 160, 150), "md_list"));
     w.Open("ReportList", With(Box("Friend_List", 4, 4, 152, 140), {{"height", "20"}}));
     w.Open("Columns", {{"count", "1"}}).Leaf("Column", {{"width", "150"}, {"color", "ff7b0b42"}}).Close();
     w.Close();
     w.Close();
-    for (auto [list, x] : {std::pair{"Ring_List", 140}, std::pair{"Ring_List1", 360}})
-        w.Leaf("ComboButton", Btn(With(Box(list, kX + x, kY + 120, 150, 18), {{"combonum", "15"}, {"color", "ff202020"}}),
-                                  Sized(150, 18).c_str()));
     w.Open("Window", Bg(Box("MerryMain", kX, kY, 600, 520), "md_panel"));
     Label(w, "LB_Merry", 20, 10, 200, 24, "情侣殿堂");
     Button(w, "close", 560, 8, 30, 24, "X");
@@ -79,16 +82,22 @@ std::string Screen()
         w.Open("Window", Box(N("merry%d", i), 20, 40, 560, 330));
         Label(w, N("merrytitle%d", i), 10, 4, 300, 22, screens[i]);
         if (i == 4) {
+            // The ring list drops under 选择 (drawn over the page: first of it).
+            RingList(w, "Ring_List", 310, 222, 150);
             Label(w, "LB_Partner", 10, 40, 80, 22, "对方昵称");
             Label(w, "LB_Vow", 10, 80, 80, 22, "爱的誓言");
             Label(w, "LB_Ring", 10, 200, 80, 22, "选择对戒");
             Label(w, "RingName", 100, 200, 200, 22);
             Button(w, "Ring", 310, 200, 60, 22, "选择");
             Button(w, "friend", 310, 40, 60, 22, "好友");
+            // Only the application reads the two boxes.
+            Edit(w, "EditMailAddress", 100, 40, 200, 22, 16);
+            Edit(w, "EditMailText", 100, 80, 420, 100, 100);
         } else if (i == 5) {
             Label(w, "LB_Lover", 10, 40, 80, 22, "我的情侣");
             Label(w, "CoupleNick", 100, 40, 200, 22);
         } else if (i == 6) {
+            RingList(w, "Ring_List1", 310, 102, 140);
             Label(w, "LB_RingNow", 10, 40, 80, 22, "当前戒指");
             Label(w, "RingNameNow", 100, 40, 200, 22);
             Label(w, "LB_RingNew", 10, 80, 80, 22, "新的戒指");
@@ -103,14 +112,13 @@ std::string Screen()
         }
         w.Close();
     }
-    // The boxes stand on the apply screen's place; the screens' windows do not hold them.
-    Edit(w, "EditMailAddress", 120, 80, 200, 22, 16);
-    Edit(w, "EditMailText", 120, 120, 400, 100, 100);
-    Button(w, "back", 100, 380, 100, 30, "返回");
-    Button(w, "send", 250, 380, 100, 30, "发送");
-    Button(w, "quit", 400, 380, 100, 30, "离开");
-    Button(w, "quit1", 250, 380, 100, 30, "离开");
-    w.Leaf("AvtShow", Box("AvatarFox", 440, 160, 140, 200));
+    // The main screen shows 离开 (quit1); the others 返回, 发送 and 离开 (quit).
+    Button(w, "back", 60, 380, 100, 30, "返回");
+    Button(w, "send", 180, 380, 100, 30, "发送");
+    Button(w, "quit", 300, 380, 100, 30, "离开");
+    Button(w, "quit1", 420, 380, 100, 30, "离开");
+    // The fox keeps to the corner the screens leave free.
+    w.Leaf("AvtShow", Box("AvatarFox", 460, 240, 120, 130));
     // The hall bar along the bottom.
     const char* bar[][2] = {{"weddingfamily", "消息"}, {"weddinghouse", "娱乐"}, {"weddingrank", "赛事"},
                             {"weddingwedding", "咨询"}, {"weddingexit", "返回"}};

@@ -19,6 +19,7 @@ using layout::With;
 constexpr const char* kPanel = "mg_panel";
 constexpr const char* kButton = "mg_button";
 constexpr const char* kCheck = "mg_check";
+constexpr int kChoiceW = 70, kChoiceH = 24;
 constexpr const char* kPot = "mg_pot";
 constexpr const char* kFlower = "mg_flower";
 constexpr const char* kMark = "mg_mark";
@@ -55,7 +56,11 @@ struct SWriter {
     {
         w.Leaf("Button", Btn(Text(Box(name, x, y, width, 24), text), kButton));
     }
-    void Check(const std::string& name, int x, int y) { w.Leaf("CheckBox", Btn(Box(name, x, y, 20, 20), kCheck)); }
+    // A difficulty's choice, captioned.
+    void Choice(const std::string& name, int x, int y, const char* text)
+    {
+        w.Leaf("CheckBox", Btn(With(Text(Box(name, x, y, kChoiceW, kChoiceH), text), {{"color", "ff202020"}}), kCheck));
+    }
     void Bar(const std::string& name, int x, int y)
     {
         LayoutAttrs a = Box(name, x, y, 60, 12);
@@ -95,9 +100,9 @@ std::string PlantGameLayout()
     s.Picture("Win", 300, 250, 200, 60, kMark);
     s.Picture("Lose", 300, 250, 200, 60, kBad);
     s.w.Open("Window", Bg(Box("winnormal", 250, 200, 300, 200), kPanel));
-    s.Check("easy", 40, 40);
-    s.Check("normal", 120, 40);
-    s.Check("hard", 200, 40);
+    s.Choice("easy", 30, 40, "简单");
+    s.Choice("normal", 115, 40, "普通");
+    s.Choice("hard", 200, 40, "困难");
     s.Button("start", 110, 120, 80, "开始");
     s.w.Close();
     s.w.Open("Window", Box("wingame", 0, 0, 800, 600));
@@ -139,14 +144,18 @@ std::string WormGameLayout()
                                {"period", std::to_string(kWormLogoMs)}, {"repeat_times", "1"}});
     s.w.Close();
     s.w.Close();
+    // The choice (difficulty, 开始, the keys' tip) and the board never show together: each has a
+    // screen-sized window of its own.
+    s.w.Open("Window", Box("win_choose", 0, 0, 800, 600));
     s.w.Open("Window", Bg(Box("win_difficult", 250, 200, 300, 150), kPanel));
-    s.Check("BNDiffEasy", 40, 40);
-    s.Check("BNDiffNomal", 130, 40);
-    s.Check("BNDiffHard", 220, 40);
+    s.Choice("BNDiffEasy", 30, 40, "简单");
+    s.Choice("BNDiffNomal", 115, 40, "普通");
+    s.Choice("BNDiffHard", 200, 40, "困难");
     s.w.Close();
     s.Button("BNStartGame", 360, 370, 80, "开始");
     s.w.Open("Window", Bg(Box("win_tips", 250, 420, 300, 40), kPanel));
     s.Label("tips", 10, 10, 280, "用小键盘 7 4 1 9 6 3 捉虫");
+    s.w.Close();
     s.w.Close();
     s.w.Open("Window", Box("win_hp", 20, 100, 300, 30));
     for (int i = 1; i <= 6; ++i)
@@ -190,7 +199,7 @@ const std::vector<SFrontDoorPicture>& MiniGamePictures()
     static const std::vector<SFrontDoorPicture> pictures = {
         {kMiniGameFolder, kPanel, 300, 200, 0xFF3A5A70u, 0xFF3A5A70u},
         {kMiniGameFolder, kButton, 80, 24, 0xFF8080C0u, 0xFF6060A0u},
-        {kMiniGameFolder, kCheck, 20, 20, 0xFFE0E0E0u, 0xFFC0C0C0u},
+        {kMiniGameFolder, kCheck, uint32_t(kChoiceW), uint32_t(kChoiceH), 0xFFE0E0E0u, 0xFFC0C0C0u},
         {kMiniGameFolder, kPot, 60, 40, 0xFF9A6030u, 0xFF7A4020u},
         {kMiniGameFolder, kFlower, 60, 60, 0xFFE060A0u, 0xFFC04080u},
         {kMiniGameFolder, kMark, 60, 60, 0xFFF0D040u, 0xFFF0D040u},

@@ -41,7 +41,7 @@ constexpr SControl kBar[] = {
     {"Label", "housename", 10, 28, 240, 20, ""},        {"Label", "MusicName", 300, 570, 200, 20, ""},
 };
 constexpr SControl kMenu[] = {
-    {"Button", "OnOpen", 10, 520, 80, 28, "打开"},      {"Button", "OnClose", 10, 520, 80, 28, "收起"},
+    {"Button", "OnOpen", 10, 520, 80, 28, "打开"},      {"Button", "OnClose", 10, 448, 80, 28, "收起"},
     {"Button", "mail", 10, 160, 80, 28, "邮件"},        {"Button", "yigui", 10, 192, 80, 28, "衣柜"},
     {"Button", "daoju", 10, 224, 80, 28, "道具"},       {"Button", "changpianji", 10, 256, 80, 28, "唱片机"},
     {"Button", "dianshi", 10, 288, 80, 28, "电视"},     {"Button", "chongwu", 10, 320, 80, 28, "宠物"},
@@ -93,11 +93,11 @@ std::string MakeScreen(std::vector<std::string>* names)
         s.Put(c);
     for (const SControl& c : kMenu)
         s.Put(c);
-    // The help window, shown as the house opens.
-    s.Open("Win_help", 250, 200, 300, 140, "mh_panel");
-    s.Put("Label", "helpText", 20, 20, 260, 60, "欢迎来到我的小屋");
-    s.Put("Button", "helpOk", 60, 100, 80, 28, "确定");
-    s.Put("Button", "helpColse", 160, 100, 80, 28, "关闭");
+    // The help window, shown as the house opens, right of the garden window's place.
+    s.Open("Win_help", 590, 80, 200, 140, "mh_panel");
+    s.Put("Label", "helpText", 20, 20, 160, 60, "欢迎来到我的小屋");
+    s.Put("Button", "helpOk", 12, 100, 80, 28, "确定");
+    s.Put("Button", "helpColse", 108, 100, 80, 28, "关闭");
     s.w.Close();
     // The garden's button panel stays hidden in the house, so its tabs and close stand at the
     // foot of the garden window, which 日志 shows.

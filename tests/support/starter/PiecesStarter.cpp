@@ -25,7 +25,10 @@ namespace pieces_starter {
 
 constexpr const char* kFolder = "PiecesDlg\\";
 constexpr int kTransformX = 200, kTransformY = 150, kTransformW = 400, kTransformH = 260;
-constexpr int kRankX = 420, kRankY = 250, kRankW = 120, kRankH = 120;
+// The title list drops under the title's row, clear of the task panel.
+constexpr int kRankX = 300, kRankY = 284, kRankW = 240, kRankH = 90;
+// Pieces 5 to 7 of a larger puzzle stand in a row under the 2 x 2 puzzle.
+constexpr int kExtraPieceY = 324, kExtraPieceSide = 54;
 constexpr uint32_t kPanelTop = 0xFF3C2A5Au, kPanelBottom = 0xFF241838u;
 
 std::string N(const char* stem, int n) { return stem + std::to_string(n); }
@@ -57,26 +60,31 @@ void Picture(LayoutWriter& w, const std::string& name, int x, int y, int width, 
 // The transform window: the target's picture and word, its price, the arrows, 转化 and 取消.
 void TransformWindow(LayoutWriter& w)
 {
-    w.Open("Window", Bg(Box("WinTransformPiece", kTransformX, kTransformY, kTransformW, kTransformH), "pd_sub"));
-    Label(w, "TransformTitle", 20, 10, 200, "转化碎片");
-    Button(w, "TransformPre", 20, 100, 30, "<", "pd_small");
-    Picture(w, "PuzzleShow", 60, 40, kPieceSide, kPieceSide);
-    Button(w, "TransformNext", 190, 100, 30, ">", "pd_small");
-    Picture(w, "Word", 240, 60, 80, 24);
-    Label(w, "TransformMoneyCaption", 240, 100, 60, "价格");
-    Label(w, "TransformMoney", 300, 100, 80);
-    Button(w, "Transform", 100, 210, 80, "转化");
-    Button(w, "TransformCancel", 220, 210, 80, "取消");
+    // The main window is disabled while it shows: the window takes the main one's box, its
+    // panel in the middle.
+    w.Open("Window", Box("WinTransformPiece", kPiecesX, kPiecesY, kPiecesW, kPiecesH));
+    const int x = kTransformX - kPiecesX, y = kTransformY - kPiecesY;
+    Label(w, "TransformTitle", x + 20, y + 10, 200, "转化碎片");
+    Button(w, "TransformPre", x + 20, y + 100, 30, "<", "pd_small");
+    Picture(w, "PuzzleShow", x + 60, y + 40, kPieceSide, kPieceSide);
+    Button(w, "TransformNext", x + 190, y + 100, 30, ">", "pd_small");
+    Picture(w, "Word", x + 240, y + 60, 80, 24);
+    Label(w, "TransformMoneyCaption", x + 240, y + 100, 60, "价格");
+    Label(w, "TransformMoney", x + 300, y + 100, 80);
+    Button(w, "Transform", x + 100, y + 210, 80, "转化");
+    Button(w, "TransformCancel", x + 220, y + 210, 80, "取消");
+    w.Leaf("Window", Bg(Box("TransformPanel", x, y, kTransformW, kTransformH), "pd_sub"));
     w.Close();
 }
 
 // The title list that 头衔 opens: four titles and the tail under the last one.
 void RankWindow(LayoutWriter& w)
 {
-    w.Open("Window", Bg(Box("WinRankList", kRankX, kRankY, kRankW, kRankH), "pd_sub"));
-    w.Leaf("ComboButton", Btn(With(Box("RankListBody", 10, 10, 100, 20), {{"combonum", "4"}, {"color", "ffffffff"}}),
+    w.Open("Window", Bg(Box("WinRankList", kPiecesX + kRankX, kPiecesY + kRankY, kRankW, kRankH), "pd_ranks"));
+    w.Leaf("ComboButton", Btn(With(Box("RankListBody", 10, 6, 100, 20), {{"combonum", "4"}, {"color", "ffffffff"}}),
                               "pd_title"));
-    Label(w, "RankListTail", 10, 90, 100, "—");
+    // The dialog moves the tail under the last title it lists.
+    Label(w, "RankListTail", 120, 6, 100, "—");
     w.Close();
 }
 
@@ -111,7 +119,7 @@ void TaskPanel(LayoutWriter& w)
     Label(w, "NumAccept", 450, y + 22, 30);
     Label(w, "NumFree", 480, y + 22, 40);
     TipLabel(w, "AcceptHideTip", 380, y + 44, 200, "明日再来");
-    Button(w, "Accept", 240, y + 84, 80, "接受任务");
+    Button(w, "Accept", 150, y + 84, 80, "接受任务");
     Button(w, "Submit", 240, y + 84, 80, "提交任务");
     TipButton(w, "Abandon", 330, y + 84, 80, "放弃任务");
     TipButton(w, "Change", 420, y + 84, 80, "更换任务");
@@ -146,18 +154,25 @@ std::string PiecesLayout()
     RankWindow(w);
     w.Open("Window", Bg(Box("WinPiecesSys", kPiecesX, kPiecesY, kPiecesW, kPiecesH), "pd_panel"));
     Label(w, "PiecesTitle", 20, 12, 200, "拼图碎片");
-    Button(w, "Close", kPiecesW - 70, 10, 60, "关闭");
+    Button(w, "Close", kPiecesW - 90, 10, 80, "关闭");
     Strip(w);
-    // The pieces lie over the grey puzzle, each in its place; pieces 5 to 7 share piece 1's place.
+    // The first four pieces lie over the grey puzzle, each in its place, a larger puzzle's pieces
+    // 5 to 7 in a row under it; each piece has a clear face of its own (the dialog gives it the
+    // puzzle's pictures).
     for (int i = 0; i < 7; ++i) {
-        const int k = i < 4 ? i : 0;
-        w.Leaf("CheckBox", Btn(Box(N("Piece", i), kPuzzleX + (k % 2) * kPieceSide, kPuzzleY + (k / 2) * kPieceSide,
-                                   kPieceSide, kPieceSide),
-                               "pd_check"));
+        const std::string face = "pd_check" + std::to_string(i);
+        if (i < 4)
+            w.Leaf("CheckBox", Btn(Box(N("Piece", i), kPuzzleX + (i % 2) * kPieceSide, kPuzzleY + (i / 2) * kPieceSide,
+                                       kPieceSide, kPieceSide),
+                                   face.c_str()));
+        else
+            w.Leaf("CheckBox", Btn(Box(N("Piece", i), kPuzzleX + (i - 4) * (kExtraPieceSide + 6), kExtraPieceY,
+                                       kExtraPieceSide, kExtraPieceSide),
+                                   face.c_str()));
     }
     Picture(w, "Puzzle", kPuzzleX, kPuzzleY, 2 * kPieceSide, 2 * kPieceSide);
-    Button(w, "Exchange", kPuzzleX, 330, 80, "兑换");
-    TipLabel(w, "ExchangeHideTip", kPuzzleX + 90, 332, 150, "集齐碎片才可以兑换");
+    Button(w, "Exchange", kPiecesExchangeX, kPiecesExchangeY, 80, "兑换");
+    TipLabel(w, "ExchangeHideTip", kPiecesExchangeX, kPiecesExchangeY + 26, 150, "集齐碎片才可以兑换");
     // The chosen piece and what it turns into.
     Label(w, "ShowCaption", 300, 48, 100, "选中的碎片");
     Picture(w, "PieceShow", 300, 80, kPieceSide, kPieceSide);
@@ -185,11 +200,18 @@ const std::vector<SFrontDoorPicture>& PiecesPictures()
     static const std::vector<SFrontDoorPicture> pictures = {
         {kFolder, "pd_panel", uint32_t(kPiecesW), uint32_t(kPiecesH), kPanelTop, kPanelBottom},
         {kFolder, "pd_sub", uint32_t(kTransformW), uint32_t(kTransformH), 0xFF50407Au, 0xFF302450u},
+        {kFolder, "pd_ranks", uint32_t(pieces_starter::kRankW), uint32_t(pieces_starter::kRankH), 0xFF50407Au, 0xFF302450u},
         {kFolder, "pd_button", 80, 24, 0xFFB07AD8u, 0xFF7048A0u},
         {kFolder, "pd_small", 28, 24, 0xFFB07AD8u, 0xFF7048A0u},
         {kFolder, "pd_strip", 18, 24, 0xFFF0E8F8u, 0xFFD0C0E8u}, // light, so that the purple and gold numbers read
         {kFolder, "pd_title", 100, 20, 0xFF6A58A0u, 0xFF4A3C80u},
-        {kFolder, "pd_check", uint32_t(kPieceSide), uint32_t(kPieceSide), 0, 0},
+        {kFolder, "pd_check0", uint32_t(kPieceSide), uint32_t(kPieceSide), 0, 0},
+        {kFolder, "pd_check1", uint32_t(kPieceSide), uint32_t(kPieceSide), 0, 0},
+        {kFolder, "pd_check2", uint32_t(kPieceSide), uint32_t(kPieceSide), 0, 0},
+        {kFolder, "pd_check3", uint32_t(kPieceSide), uint32_t(kPieceSide), 0, 0},
+        {kFolder, "pd_check4", uint32_t(pieces_starter::kExtraPieceSide), uint32_t(pieces_starter::kExtraPieceSide), 0, 0},
+        {kFolder, "pd_check5", uint32_t(pieces_starter::kExtraPieceSide), uint32_t(pieces_starter::kExtraPieceSide), 0, 0},
+        {kFolder, "pd_check6", uint32_t(pieces_starter::kExtraPieceSide), uint32_t(pieces_starter::kExtraPieceSide), 0, 0},
         {kFolder, "empty.an", 4, 4, 0, 0},
         // The targets' words: 0 the random target, 1..7 the puzzles.
         {kFolder, "word0.an", 80, 24, 0xFFFFFFFFu, 0xFFC0C0C0u},

@@ -85,7 +85,7 @@ std::string PlantDo(bool myHouse)
         s.Bar("Pro_GrowingWetness_bak", 100, 244, 200);
     for (int i = 1; i <= 4; ++i) {
         const int x = 30 + (i - 1) * 90;
-        s.Check(Num("CheckPlan%d", i), x, 270);
+        s.w.Leaf("CheckBox", Btn(Box(Num("CheckPlan%d", i), x, 270, 20, 20), Num("pl_check_plan%d", i).c_str()));
         s.Mark(Num("dotype%d", i), x + 24, 270, 20, 20);
         s.Mark(Num("gou%d", i), x + 48, 270, 16, 16);
     }

@@ -32,9 +32,11 @@ void Button(LayoutWriter& w, const char* name, int x, int y, int width, const ch
     w.Leaf("Button", Btn(Text(Box(name, x, y, width, 24), text), kButton));
 }
 
-void Check(LayoutWriter& w, const char* name, int x, int y)
+// A pay box: each has a face of its own (the pay type's colour); the labels beside them name
+// the pay types.
+void Check(LayoutWriter& w, const char* name, int x, int y, const char* face)
 {
-    w.Leaf("CheckBox", Btn(Box(name, x, y, 20, 20), kCheck));
+    w.Leaf("CheckBox", Btn(Box(name, x, y, 20, 20), face));
 }
 
 void Mark(LayoutWriter& w, const char* name, int x, int y, int width, int height)
@@ -73,11 +75,11 @@ std::string Layout(bool myHouse)
     Label(w, "GetMoney", 300, 300, 80);
     Label(w, "CostMoney", 100, 324, 120);
     Label(w, "moneys", 240, 324, 140);
-    Check(w, "M", 40, 350);
-    Check(w, "J", 140, 350);
+    Check(w, "M", 40, 350, "pl_check_m");
+    Check(w, "J", 140, 350, "pl_check_j");
     if (myHouse) {
         Label(w, "LeftPayType", 64, 351, 70);
-        Check(w, "Chk_Zhongzi", 240, 350);
+        Check(w, "Chk_Zhongzi", 240, 350, "pl_check_seed");
         Label(w, "RightPayType", 264, 351, 100);
     }
     Button(w, "planting", 110, 385, 80, "种植");
@@ -102,6 +104,12 @@ const std::vector<SFrontDoorPicture>& PlantDlgPictures()
             list.push_back({folder, kPanel, uint32_t(kPlantDlgW), uint32_t(kPlantDlgH), kPlantPanelColour, kPlantPanelColour});
             list.push_back({folder, kButton, 80, 24, 0xFFE0F0C0u, 0xFFB0D090u});
             list.push_back({folder, kCheck, 20, 20, 0xFFF0F0F0u, 0xFFC0C0C0u});
+            // The pay boxes' and the care plans' own faces.
+            list.push_back({folder, "pl_check_m", 20, 20, 0xFFB0D0F8u, 0xFF80A8E0u});
+            list.push_back({folder, "pl_check_j", 20, 20, 0xFFF8E0A0u, 0xFFE0C060u});
+            list.push_back({folder, "pl_check_seed", 20, 20, 0xFFC0F0B0u, 0xFF90D080u});
+            for (const char* plan : {"pl_check_plan1", "pl_check_plan2", "pl_check_plan3", "pl_check_plan4"})
+                list.push_back({folder, plan, 20, 20, 0xFFF0F0F0u, 0xFFC0C0C0u});
             list.push_back({folder, kMark, 40, 40, 0xFFF0D040u, 0xFFF0D040u});
         }
         return list;

@@ -51,6 +51,22 @@ void PanelWindow(LayoutWriter& w, const std::string& name, int x, int y, int wid
     w.Open("Window", layout::Bg(layout::Box(name, x, y, width, height), Panel(width, height).c_str()));
 }
 
+// The pools' main window (both dialogs put it in one place).
+constexpr int kPoolX = 200, kPoolY = 100, kPoolW = 400, kPoolH = 300;
+
+// A window the dialog opens over its disabled main window: it takes the main window's box, its
+// panel (a window of its own, closed with CloseModal) at its place on the screen.
+void ModalWindow(LayoutWriter& w, const std::string& name, int x, int y, int width, int height)
+{
+    w.Open("Window", layout::Box(name, kPoolX, kPoolY, kPoolW, kPoolH));
+    PanelWindow(w, name + "Panel", x - kPoolX, y - kPoolY, width, height);
+}
+void CloseModal(LayoutWriter& w)
+{
+    w.Close();
+    w.Close();
+}
+
 std::string CarnieLayout()
 {
     LayoutWriter w("Screen", {{"name", "carnie"}});
@@ -97,7 +113,7 @@ void Picture(LayoutWriter& w, const std::string& name, int x, int y, int width)
 // A control whose tip the dialogs write (the match lobby's tip window).
 void TipControl(LayoutWriter& w, const std::string& name, int x, int y)
 {
-    w.Leaf("Button", layout::With(layout::Btn(layout::Box(name, x, y, 30, 26), ButtonFace(30).c_str()),
+    w.Leaf("Button", layout::With(layout::Btn(layout::Text(layout::Box(name, x, y, 30, 26), "?"), ButtonFace(30).c_str()),
                                   {{"tip_xml", "MatchLobbyTip.xml"}}));
 }
 
@@ -124,19 +140,19 @@ void MoneyAndCouple(LayoutWriter& w, int coupleX, int coupleY)
 
 void GetMoneyWindow(LayoutWriter& w)
 {
-    PanelWindow(w, "WinGetMoney", 260, 200, 280, 160);
+    ModalWindow(w, "WinGetMoney", 260, 200, 280, 160);
     Label(w, "getMoneyTitle", 20, 14, 200, "领取");
     Button(w, "getmoneycanceX", 240, 10, 30, "X");
     Button(w, "getmoneyOK", 40, 110, 100, "确定");
     Button(w, "getmoneycancel", 150, 110, 100, "取消");
-    w.Close();
+    CloseModal(w);
 }
 
 std::string WishLayout()
 {
     LayoutWriter w("Screen", {{"name", "WishDlg"}});
     w.Open("Window", layout::Box("WinMainEffect", 0, 0, 800, 600));
-    PanelWindow(w, "WinWish", 200, 100, 400, 300);
+    PanelWindow(w, "WinWish", kPoolX, kPoolY, kPoolW, kPoolH);
     Label(w, "wishTitle", 20, 14, 200, "许愿池");
     Button(w, "Wishclose", 360, 10, 30, "X");
     Button(w, "AngelW", 20, 50, 100, "光天使");
@@ -157,13 +173,13 @@ std::string WishLayout()
     PricePanel(w, 20, 230);
     MoneyAndCouple(w, 280, 260);
     w.Close();
-    PanelWindow(w, "WinWishSel", 260, 200, 280, 160);
+    ModalWindow(w, "WinWishSel", 260, 200, 280, 160);
     Label(w, "wishSelTitle", 20, 14, 200, "选择天使");
     CheckBox(w, "poolwcheck", 20, 50, 100, "光天使");
     CheckBox(w, "poolbcheck", 160, 50, 100, "暗天使");
     Button(w, "wishpoolok", 20, 110, 100, "确定");
     Button(w, "wishpoolcancel", 160, 110, 100, "取消");
-    w.Close();
+    CloseModal(w);
     GetMoneyWindow(w);
     w.Close();
     return w.Str();
@@ -173,7 +189,7 @@ std::string AngelLayout()
 {
     LayoutWriter w("Screen", {{"name", "AngelDlg"}});
     w.Open("Window", layout::Box("WinMainEffect", 0, 0, 800, 600));
-    PanelWindow(w, "WinAngel", 200, 100, 400, 300);
+    PanelWindow(w, "WinAngel", kPoolX, kPoolY, kPoolW, kPoolH);
     Picture(w, "AngelbgW", 0, 0, 100);
     Picture(w, "AngelbgB", 0, 0, 100);
     Label(w, "angelTitle", 120, 14, 160, "天使");
@@ -187,7 +203,7 @@ std::string AngelLayout()
     Button(w, "MakeOneWish", 140, 120, 120, "许愿");
     Button(w, "AngelWishList", 280, 120, 100, "许愿奖品");
     Button(w, "AngelWishB", 280, 150, 100, "愿望");
-    Button(w, "AngelWishW", 280, 150, 100, "愿望");
+    Button(w, "AngelWishW", 170, 150, 100, "愿望");
     PricePanel(w, 20, 200);
     MoneyAndCouple(w, 280, 260);
     w.Close();
@@ -249,7 +265,7 @@ std::string AngelGiftLayout()
     for (int i = 0; i < 11; ++i) {
         const int x = 14 + (i % 6) * 56, y = 36 + (i / 6) * 94;
         w.Leaf("AvtShow", layout::Box("Avatar" + std::to_string(i), x, y, 52, 66));
-        w.Leaf("Button", layout::With(layout::Btn(layout::Box("AvatarButton" + std::to_string(i), x + 11, y + 68, 30, 26),
+        w.Leaf("Button", layout::With(layout::Btn(layout::Text(layout::Box("AvatarButton" + std::to_string(i), x + 11, y + 68, 30, 26), "选"),
                                                   ButtonFace(30).c_str()),
                                       {{"tip_xml", "MatchLobbyTip.xml"}}));
     }

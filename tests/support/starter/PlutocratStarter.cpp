@@ -1,6 +1,8 @@
 #include "support/starter/PlutocratStarter.h"
 
 #include <cstdio>
+#include <deque>
+#include <string>
 #include <filesystem>
 #include <fstream>
 
@@ -83,8 +85,9 @@ void CurrentList(CWriter& c)
         const int y = kPlutocratRowY + row * kPlutocratRowH;
         if (row < 3)
             c.Picture(Name("No%d", row), 10, y, 24, 24);
-        // The name's button under its label, so that the name shows over it.
-        c.Button(Name("PlutocratBtnName%d", row), 88, y, 154, "");
+        // The name's button under its label, so that the name shows over it; each row has a
+        // face of its own.
+        c.W().Leaf("Button", Btn(Box(Name("PlutocratBtnName%d", row), 88, y, 154, 24), Name("pl_row%d", row).c_str()));
         c.Label(Name("PlutocratNum%d", row), 40, y + 2, 40);
         c.Label(Name("PlutocratName%d", row), 90, y + 2, 150);
         c.Label(Name("PlutocratMPoint%d", row), 250, y + 2, 90);
@@ -199,7 +202,8 @@ void PlayerPage(CWriter& c)
     c.Open("PlayPlutocrat", 0, 0, kPlutocratW, kPlutocratH);
     const char* tabs[4] = {"资料", "展示", "手镯", "VIP"};
     for (int t = 0; t < 4; ++t) {
-        c.Check(Name("PlayPlutocrat%d", t), 20 + t * 90, 46, 84, "");
+        // The chosen tab's mark: a strip under its button, one picture per tab.
+        c.W().Leaf("CheckBox", Btn(Box(Name("PlayPlutocrat%d", t), 20 + t * 90, 46, 84, 6), Name("pl_tab%d", t).c_str()));
         c.Button(Name("PlayPlutocratBtnName%d", t), 20 + t * 90, 20, 84, tabs[t]);
     }
     RecordWindows(c);
@@ -298,6 +302,15 @@ const std::vector<SFrontDoorPicture>& PlutocratPictures()
             {v, "vip_panel", uint32_t(kVipW), uint32_t(kVipH), kVipPanelColour, kVipPanelColour},
             {v, "vip_button", 80, 24, 0xFFE0C060u, 0xFFA08030u},
         };
+        static std::deque<std::string> faces; // the list points at them
+        for (int row = 0; row < kListRows; ++row) {
+            faces.push_back(Name("pl_row%d", row));
+            list.push_back({p, faces.back().c_str(), 154, 24, 0xFF6A4A8Au, 0xFF4A2A6Au});
+        }
+        for (int t = 0; t < 4; ++t) {
+            faces.push_back(Name("pl_tab%d", t));
+            list.push_back({p, faces.back().c_str(), 84, 6, 0xFFF0C040u, 0xFFF0C040u});
+        }
         static std::vector<std::string> names;
         if (names.empty()) {
             for (int tag = 1; tag <= 6; ++tag)

@@ -199,7 +199,7 @@ std::string FangGuaJiLayout()
             SourcePlace(r, c, &x, &y);
             w.Leaf("Label", PopupAt("FangGuaJiSource" + std::to_string(r) + std::to_string(c), x - 150, y - 60, kEmblemSide, kEmblemSide));
         }
-        w.Leaf("CheckBox", PopupAt("FangGuaJiCheck" + std::to_string(r), 400, 80 + r * 60, 24, 24, kit.Button("")));
+        w.Leaf("CheckBox", PopupAt("FangGuaJiCheck" + std::to_string(r), 400, 80 + r * 60, 24, 24, kit.Button("选")));
     }
     w.Leaf("Label", PopupAt("FangGuaJiNum", 420, 20, 60, 24));
     w.Leaf("Button", PopupAt("FangGuaJiOk", 200, 430, 100, 28, kit.Button("确定")));

@@ -118,6 +118,22 @@ std::string RightsGameLayout()
     RightsLabel(w, "ScoreCaption", 405, 76, 45, "积分:");
     RightsLabel(w, "score", 450, 76, 55);
     RightsButton(w, "change", 510, 74, 80, "兑换代金券");
+    // The help and the news windows lie over the pages (earlier children are drawn over later
+    // ones): each takes the pages' box, its panel in the middle.
+    for (const char* window : {"WinHelp", "WinXinzi"}) {
+        w.Open("Window", Box(window, kRightsPageX, kRightsPageY, kRightsPageW, kRightsPageH));
+        w.Open("Window", Bg(Box(std::string(window) + "Panel", 90, 0, 400, 260), "rg_window"));
+        if (std::string(window) == "WinHelp") {
+            RightsLabel(w, "HelpText0", 20, 20, 360, "迷惑好友成为你的侍从，每天可与侍从互动6次。");
+            RightsLabel(w, "HelpText1", 20, 44, 360, "侍从可以诅咒贵族，好友可用清醒药解救侍从。");
+            RightsButton(w, "helpclose", 160, 220, 80, "关闭");
+        } else {
+            RightsLabel(w, "xinzi_back", 20, 20, 360, "权利的游戏信息");
+            RightsButton(w, "xinzi_close", 160, 220, 80, "关闭");
+        }
+        w.Close();
+        w.Close();
+    }
     RightsCapturePage(w);
     RightsRescuePage(w);
     const char* items[3] = {"金刚罩", "清醒药", "迷魂药"};
@@ -126,15 +142,6 @@ std::string RightsGameLayout()
         RightsButton(w, RightsName("buybutton%d", i), x, 384, 80, std::string("购买") + items[i - 1]);
         RightsLabel(w, RightsName("buynum%d", i), x, 412, 170);
     }
-    w.Open("Window", Bg(Box("WinHelp", 100, 100, 400, 260), "rg_window"));
-    RightsLabel(w, "HelpText0", 20, 20, 360, "迷惑好友成为你的侍从，每天可与侍从互动6次。");
-    RightsLabel(w, "HelpText1", 20, 44, 360, "侍从可以诅咒贵族，好友可用清醒药解救侍从。");
-    RightsButton(w, "helpclose", 160, 220, 80, "关闭");
-    w.Close();
-    w.Open("Window", Bg(Box("WinXinzi", 100, 100, 400, 260), "rg_window"));
-    RightsLabel(w, "xinzi_back", 20, 20, 360, "权利的游戏信息");
-    RightsButton(w, "xinzi_close", 160, 220, 80, "关闭");
-    w.Close();
     w.Close();
     w.Close();
     return w.Str();

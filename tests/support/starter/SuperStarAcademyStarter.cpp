@@ -90,8 +90,10 @@ std::string AcademyLayout()
     // The speed-up panel, from its own layout.
     s.w.Leaf("InterfaceWindow", With(Bg(Box("SP", kSpeedUpX, kSpeedUpY, kSpeedUpW, kSpeedUpH), Sized('p', kSpeedUpW, kSpeedUpH).c_str()),
                                      {{"xmlpath", kSpeedUpLayoutMember}}));
-    // The classroom: the chosen stars, the hours and the price.
-    s.Open("WinClassroom", 180, 130, 440, 330);
+    // The classroom: the chosen stars, the hours and the price. The academy is disabled while it
+    // shows: its window takes the academy's box, its panel in the middle.
+    s.w.Open("Window", Box("WinClassroom", kAcademyX, kAcademyY, kAcademyW, kAcademyH));
+    s.Open("WinClassroomPanel", 180 - kAcademyX, 130 - kAcademyY, 440, 330);
     s.Label("ClassroomTitle", 14, 10, 200, 22, "教室");
     const int widths[4] = {110, 60, 100, 100};
     const char* heads[4] = {"明星", "等级", "获得经验", "花费"};
@@ -108,6 +110,7 @@ std::string AcademyLayout()
     s.Button("Study", 100, 276, 100, 32, "开始学习");
     s.Button("ClassroomClose", 240, 276, 100, 32, "取消");
     s.Close();
+    s.w.Close();
 
     s.Open("WinAcademyDlg", kAcademyX, kAcademyY, kAcademyW, kAcademyH);
     s.Label("Title", 14, 10, 200, 22, "明星学院");

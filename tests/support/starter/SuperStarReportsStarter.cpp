@@ -183,7 +183,11 @@ std::string CustomerLayout()
         s.Picture(N("CustomerPic_%d", k), x + 2, y + 2, kCustomerSlotW - 4, 100, "bg_wuren.an");
         s.Label(N("CustomerLv_%d", k), x + 2, y + 104, kCustomerSlotW - 4, 18);
         s.Bar(N("Pro_CustomerLv_%d", k), x + 2, y + 124, kCustomerSlotW - 4, 14);
-        s.Tab(N("Customer_Btn_%d", k), x, y, kCustomerSlotW, kCustomerSlotH, "");
+        // Each slot's button has a face of its own (the figure over it tells them apart).
+        const std::string face = N("sr_bslot%d", k);
+        Sizes()[face] = {kCustomerSlotW, kCustomerSlotH};
+        s.w.Leaf("CheckBox", With(Box(N("Customer_Btn_%d", k), x, y, kCustomerSlotW, kCustomerSlotH),
+                                  {{"bgnormal", face}, {"bgpushed", Sized('g', kCustomerSlotW, kCustomerSlotH)}}));
     }
     // The chosen kind, large, on the right.
     const int dx = 580;

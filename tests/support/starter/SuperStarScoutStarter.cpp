@@ -148,10 +148,10 @@ std::string RecordLayout()
     // The star: its figure, name, level, figures and experience.
     s.Slot("PreviewBack", 16, 44, 200, 260);
     s.Figure("Avt_RecordSuperStar", 16, 44, 200, 260);
-    s.Key("Btn_RecordPre", 16, 310, 90, 28, "上一个");
-    s.Key("Btn_RecordNext", 126, 310, 90, 28, "下一个");
-    s.Key("Btn_RecordShow", 16, 344, 90, 28, "展示");
-    s.Key("Btn_RecordUnShow", 126, 344, 90, 28, "取消展示");
+    s.Key("Btn_RecordPre", 16, 306, 90, 28, "上一个");
+    s.Key("Btn_RecordNext", 126, 306, 90, 28, "下一个");
+    s.Key("Btn_RecordShow", 16, 338, 90, 28, "展示");
+    s.Key("Btn_RecordUnShow", 126, 338, 90, 28, "取消展示");
     s.Words("NameCaption", 230, 48, 50, "名字");
     s.Words("Lab_RecordStarNickname", 284, 48, 130);
     s.Words("LevelCaption", 230, 74, 50, "等级");

@@ -63,10 +63,10 @@ struct SWriter {
         w.Leaf("Button", With(Text(Box(name, x, y, width, height), text),
                               {{"bgnormal", Sized('b', width, height)}, {"bggray", Sized('g', width, height)}}));
     }
-    void Check(const std::string& name, int x, int y, int width, int height)
+    void Check(const std::string& name, int x, int y, int width, int height, const std::string& text = "")
     {
         names.push_back(name);
-        w.Leaf("CheckBox", With(Box(name, x, y, width, height), {{"bgnormal", Sized('b', width, height)}}));
+        w.Leaf("CheckBox", With(Text(Box(name, x, y, width, height), text), {{"bgnormal", Sized('b', width, height)}, {"color", "ff202020"}}));
     }
     void Label(const std::string& name, int x, int y, int width, int height, const std::string& text = "")
     {
@@ -143,7 +143,7 @@ void FriendList(SWriter& s)
     for (int j = 0; j < 7; ++j) {
         s.Avatar(N("FriendAvt_%d", j), 2, 2 + j * 40, 36, 38);
         s.Label(N("FriendName_%d", j), 38, 6 + j * 40, 50, 20);
-        s.Check(N("FriendCheck_%d", j), 90, 6 + j * 40, 16, 16);
+        s.Check(N("FriendCheck_%d", j), 90, 6 + j * 40, 16, 16, "选");
     }
     s.Button("Pre_btn", 4, 290, 30, 22, "<");
     s.Label("Page_Label", 38, 290, 34, 22);
@@ -220,7 +220,8 @@ std::string ApproveLayout()
     w.Leaf("Label", With(Text(Box("ApproveTitle", 20, 10, 260, 20), "购买满意值"), {{"color", "ffffffff"}}));
     const char* offers[3] = {"10点满意值 (10M币)", "50点满意值 (45M币)", "100点满意值 (80M币)"};
     for (int i = 0; i < 3; ++i) {
-        w.Leaf("CheckBox", With(Box(N("Chk_Item_%d", i), 30, 44 + i * 34, 18, 18), {{"bgnormal", "sa_check"}, {"bgpushed", "sa_checked"}}));
+        w.Leaf("CheckBox", With(Text(Box(N("Chk_Item_%d", i), 30, 44 + i * 34, 18, 18), "选"),
+                                {{"bgnormal", "sa_check"}, {"bgpushed", "sa_checked"}, {"color", "ff202020"}}));
         w.Leaf("Label", With(Text(Box(N("Lab_Item_%d", i), 56, 44 + i * 34, 220, 20), offers[i]), {{"color", "ffffffff"}}));
     }
     w.Leaf("Button", With(Text(Box("Btn_ApproveAccept", 50, 155, 90, 28), "购买"), {{"bgnormal", "sa_button"}}));

@@ -84,7 +84,7 @@ public:
         m_w.Leaf("ProgressBar", With(Box(name, x, y, kStudioBarW, kStudioBarH),
                                      {{"forename", "rs_barfore"}, {"backname", "rs_barback"}, {"maxrange", "100"}}));
     }
-    void Open(const std::string& name) { m_w.Open("Window", Box(name, 0, 0, 800, 600)); }
+    void Open(const std::string& name, int x = 0, int y = 0, int w = 800, int h = 600) { m_w.Open("Window", Box(name, x, y, w, h)); }
     void Close() { m_w.Close(); }
     std::string Str() { return m_w.Str(); }
 
@@ -139,7 +139,10 @@ std::string ManufactureLayout()
     // Earlier windows are drawn over later ones: the panel over the setting window over the
     // studio, the drop-down over the setting window's own controls.
     s.Panel(kSpeedUpX, kSpeedUpY, kSpeedUpW, kSpeedUpH);
-    s.Window("WinSettingDlg", kSettingX, kSettingY, kSettingW, kSettingH);
+    // The studio is disabled while the setting window shows: its window takes the studio's box,
+    // its panel in the middle.
+    s.Open("WinSettingDlg", kStudioX, kStudioY, kStudioW, kStudioH);
+    s.Window("WinSettingPanel", kSettingX - kStudioX, kSettingY - kStudioY, kSettingW, kSettingH);
     s.List("ProduceTimeList", kStudioTimeX, kStudioTimeY, kStudioTimeRowH, 8, {110});
     s.Label("SettingTitle", 14, 10, 200, 22, "生产设置");
     s.Label("TimeCaption", 20, 44, 80, 22, "生产时间");
@@ -154,6 +157,7 @@ std::string ManufactureLayout()
     s.Label("ProduceProfit", kStudioTimeX, 150, 120, 22);
     s.Button("SettingEnter", 80, 250, 100, 32, "开始生产");
     s.Button("SettingCancel", 220, 250, 100, 32, "取消");
+    s.Close();
     s.Close();
     s.Window("WinManufactureDlg", kStudioX, kStudioY, kStudioW, kStudioH);
     s.Label("Title", 14, 10, 200, 22, "录音棚");
@@ -171,8 +175,16 @@ std::string ManufactureLayout()
     // The speed-up buttons stand where a producing star's magazine button would be.
     const int groupX[4] = {kStudioButtonX, kStudioButtonX + kStudioButtonStep, kStudioButtonX + 2 * kStudioButtonStep,
                            kStudioButtonX + 2 * kStudioButtonStep};
-    for (int g = 0; g < 4; ++g)
-        s.Group(groups[g], groupX[g], kStudioListY + 3, kGroupFaces[g], kStudioRows);
+    for (int g = 0; g < 4; ++g) {
+        // A row shows either its magazine button or its speed-up: the two columns stand in one
+        // place, each in a window of its own.
+        const bool shared = g >= 2;
+        if (shared)
+            s.Open(std::string(groups[g]) + "Column", groupX[g], kStudioListY + 3, kStudioButtonW, kStudioRows * kStudioRowH);
+        s.Group(groups[g], shared ? 0 : groupX[g], shared ? 0 : kStudioListY + 3, kGroupFaces[g], kStudioRows);
+        if (shared)
+            s.Close();
+    }
     for (int i = 0; i < kStudioRows; ++i)
         s.Bar(Num("Progress%d", i), kStudioBarX, kStudioListY + 2 + i * kStudioRowH + (kStudioRowH - kStudioBarH) / 2);
     const int below = kStudioListY + kStudioRows * kStudioRowH + 14;

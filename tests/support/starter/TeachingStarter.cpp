@@ -51,7 +51,7 @@ std::string TeachingDlgLayout()
         w.Leaf("AvtShow", Box("Avt" + n, x, 20, 160, 260));
         // The hover area lies over the tutor, an invisible button (its picture name has no
         // picture); the cover and the mark over both.
-        w.Leaf("Button", layout::Btn(Box("Hover" + n, x, 20, 160, 260), "teachdlg_hover"));
+        w.Leaf("Button", layout::Btn(Box("Hover" + n, x, 20, 160, 260), ("teachdlg_hover" + n).c_str()));
         w.Leaf("Window", Bg(Box("black" + n, x, 20, 160, 260), "teachdlg_black"));
         w.Leaf("Window", Bg(Box("pass" + n, x + 120, 24, 36, 36), "teachdlg_pass"));
         w.Leaf("Button", Btn(Box("Button" + n, x + 30, 300, 100, 32), "第" + std::to_string(i + 1) + "课", "teachdlg_button"));
