@@ -793,6 +793,8 @@ TEST_F(CohabitHouseRoot, TheHouseInformationShowsBothPartnersAndTheHouseStyleBuy
     const std::string bought = DemoRule("in house on 13052 send 13053 ");
     std::string own = DemoRule(reinterpret_cast<const char*>(u8"on 2037 str:\"新舞者\" send 2038 "));
     const std::string partner = DemoRule(reinterpret_cast<const char*>(u8"on 2037 str:\"小舞\" send 2038 "));
+    // The own record reports the demo's balances, which the demo keeps as counters.
+    const std::string balances = DemoRule("counter g ") + "\n" + DemoRule("counter m ") + "\n";
     ASSERT_FALSE(house.empty() || info.empty() || bought.empty() || own.empty() || partner.empty());
     const std::string demoName = reinterpret_cast<const char*>(u8"\"新舞者\"");
     for (size_t at = own.find(demoName); at != std::string::npos; at = own.find(demoName))
@@ -806,8 +808,8 @@ TEST_F(CohabitHouseRoot, TheHouseInformationShowsBothPartnersAndTheHouseStyleBuy
         u8"on 13003 send 13056 i32:0\n"
         u8"in house on 13022 send 13023 i32:0 mode -\n"
         u8"ignore 2100\n";
-    const std::string script = reinterpret_cast<const char*>(rules) + house + "\n" + info + "\n" + bought + "\n" + own +
-                               "\n" + partner + "\n";
+    const std::string script = balances + reinterpret_cast<const char*>(rules) + house + "\n" + info + "\n" + bought +
+                               "\n" + own + "\n" + partner + "\n";
     ASSERT_TRUE(LoadPeerScript(script, peer, error)) << error;
     EXPECT_TRUE(testsupport::RunRootRoom(peer, 180000, m_hooks));
     EXPECT_EQ(peer.GetFailure(), "");
