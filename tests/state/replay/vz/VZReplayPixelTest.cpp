@@ -3,6 +3,7 @@
 // where its holder stands, and the crazy gauge's level picture 2 after its blink.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,26 @@ namespace vzreplaypixeltest {
 
 constexpr uint32_t kBlock = 0xFF60A040u; // our song screens' block picture
 constexpr size_t kSeatPlacesAt = 236;
+
+// A control's rectangle on the 800 x 600 screen.
+Ctl2D::SRectI OnScreen(Ctl2D::CCtlBase* c)
+{
+    Ctl2D::SRectI r{0, 0, c->m_localRect.right - c->m_localRect.left, c->m_localRect.bottom - c->m_localRect.top};
+    c->LocalToScreen(&r);
+    return r;
+}
+
+// Block pixels in a hidden picture's rectangle outside the shown picture's: the gauge's level
+// pictures take turns on one place, so a frame tells them apart only where they do not overlap.
+int BlockOutside(const std::vector<uint32_t>& px, Ctl2D::CCtlBase* hidden, Ctl2D::CCtlBase* shown)
+{
+    const Ctl2D::SRectI h = OnScreen(hidden), s = OnScreen(shown);
+    const int left = std::max(h.left, s.left), top = std::max(h.top, s.top);
+    const int right = std::min(h.right, s.right), bottom = std::min(h.bottom, s.bottom);
+    const int covered =
+        left < right && top < bottom ? testsupport::CountNear(px, left, top, right, bottom, kBlock) : 0;
+    return testsupport::CountNear(px, h.left, h.top, h.right, h.bottom, kBlock) - covered;
+}
 
 class CPixelReplay : public CStateReplay_VZ {
 public:
@@ -99,10 +120,11 @@ TEST_F(VZReplayPixels, TheCrazyGaugeAtLevelTwo)
 {
     CPixelReplay* st = Play(5);
     vzplay::SScreenRefs& r = st->Refs();
-    ASSERT_TRUE(r.levelPicture[0] && r.levelPicture[2]);
+    ASSERT_TRUE(r.levelPicture[0] && r.levelPicture[1] && r.levelPicture[2]);
     const std::vector<uint32_t> before = Frame(*st);
     EXPECT_GT(testsupport::CountNearIn(before, r.levelPicture[0], kBlock), 100);
-    EXPECT_EQ(testsupport::CountNearIn(before, r.levelPicture[2], kBlock), 0);
+    EXPECT_FALSE(r.levelPicture[2]->IsVisible());
+    EXPECT_EQ(BlockOutside(before, r.levelPicture[2], r.levelPicture[0]), 0);
     // The gauge reached level 2: its blink shows the level's picture after 650 ms.
     st->m_nSkillGauge = 12500;
     st->m_nSkillLevel = 2;
@@ -112,8 +134,10 @@ TEST_F(VZReplayPixels, TheCrazyGaugeAtLevelTwo)
     Steps(*st, 1);
     const std::vector<uint32_t> px = Frame(*st);
     EXPECT_GT(testsupport::CountNearIn(px, r.levelPicture[2], kBlock), 100);
-    EXPECT_EQ(testsupport::CountNearIn(px, r.levelPicture[0], kBlock), 0);
-    EXPECT_EQ(testsupport::CountNearIn(px, r.levelPicture[1], kBlock), 0);
+    for (int hidden : {0, 1}) {
+        EXPECT_FALSE(r.levelPicture[hidden]->IsVisible()) << hidden;
+        EXPECT_EQ(BlockOutside(px, r.levelPicture[hidden], r.levelPicture[2]), 0) << hidden;
+    }
 }
 
 } // namespace vzreplaypixeltest
