@@ -498,7 +498,7 @@ hall_wedding() {
   sleep 2
   alive
   shot lovers-dialog
-  click 400 435          # 离开 (quit1)
+  click 570 435          # 离开 (quit1)
   sleep 5
   alive
   shot hall-after-wedding

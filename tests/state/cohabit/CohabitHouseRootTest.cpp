@@ -961,6 +961,16 @@ TEST_F(CohabitHouseRoot, APotAsksForTheGardenAndThePhotoBoothInvitesThePartner)
     EXPECT_EQ(g_seen.booth, "1 walker \xD0\xA1\xCE\xE8") << "小舞 in GBK";
 }
 
+// The way into the booth: the house's invitation answered, then 拍照 (13101) answered yes with
+// 小舞 as the partner and the player as the host.
+std::string BoothWayInRules()
+{
+    return reinterpret_cast<const char*>(
+        u8"in house on 13101 send 13102 i32:0 send 13106 str:\"小舞\" u8:1\n"
+        u8"on 13041 u8:1 send 13002 str:\"小舞\" u8:2\n"
+        u8"on 13003 send 13056 i32:0\n");
+}
+
 TEST_F(CohabitHouseRoot, ThePhotoBoothOpensAsHostTakesThePhotoAndGivesTheChatBack)
 {
     const std::string house = DemoHouseRule();
@@ -972,15 +982,12 @@ TEST_F(CohabitHouseRoot, ThePhotoBoothOpensAsHostTakesThePhotoAndGivesTheChatBac
     peer.SetDefaultTimeout(30000);
     std::string error;
     const char8_t* rules =
-        u8"in house on 13101 send 13102 i32:0 send 13106 str:\"小舞\" u8:1\n"
-        u8"on 13041 u8:1 send 13002 str:\"小舞\" u8:2\n"
-        u8"on 13003 send 13056 i32:0\n"
         u8"in house on 13110 send 13111 i32:0\n"
         u8"in house on 13116 send 13117 i32:0\n"
         u8"in house on 13107 send 13108 i32:0\n"
         u8"in house on 13022 send 13023 i32:0 mode -\n"
         u8"ignore 2100\n";
-    const std::string script = reinterpret_cast<const char*>(rules) + house + "\n" + CatalogueRules();
+    const std::string script = BoothWayInRules() + reinterpret_cast<const char*>(rules) + house + "\n" + CatalogueRules();
     ASSERT_TRUE(LoadPeerScript(script, peer, error)) << error;
     const bool ran = testsupport::RunRootRoom(peer, 180000, m_hooks);
     EXPECT_TRUE(ran);
@@ -1017,12 +1024,9 @@ TEST_F(CohabitHouseRoot, ClosingTheWindowUnderTheWaitingBoothLetsItGoWithItsChat
     peer.SetDefaultTimeout(30000);
     std::string error;
     const char8_t* rules =
-        u8"in house on 13101 send 13102 i32:0 send 13106 str:\"小舞\" u8:1\n"
-        u8"on 13041 u8:1 send 13002 str:\"小舞\" u8:2\n"
-        u8"on 13003 send 13056 i32:0\n"
         u8"ignore 5012\n"
         u8"ignore 2100\n";
-    const std::string script = reinterpret_cast<const char*>(rules) + house + "\n";
+    const std::string script = BoothWayInRules() + reinterpret_cast<const char*>(rules) + house + "\n";
     ASSERT_TRUE(LoadPeerScript(script, peer, error)) << error;
     EXPECT_TRUE(testsupport::RunRootRoom(peer, 180000, m_hooks));
     EXPECT_EQ(testsupport::RootRoomRun().failures, std::vector<std::string>{});

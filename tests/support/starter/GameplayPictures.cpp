@@ -12,12 +12,9 @@
 #include "support/LowerCase.h"
 #include "support/MadeOnce.h"
 #include "support/files/UIPicWriter.h"
+#include "support/starter/BlockLetters.h"
 
 namespace testsupport {
-
-namespace noteimagestarter {
-const char* const* Glyph(char c); // the block letters of the note panel's words
-} // namespace noteimagestarter
 
 namespace {
 
@@ -41,7 +38,7 @@ void DrawDigit(std::vector<uint32_t>& pixels, uint32_t stride, uint32_t left, ui
 {
     constexpr uint32_t kCell = 2;
     const uint32_t x0 = left + (width - 5 * kCell) / 2, y0 = (height - 7 * kCell) / 2;
-    const char* const* glyph = frame < 10 ? noteimagestarter::Glyph(char('0' + frame)) : nullptr;
+    const char* const* glyph = frame < 10 ? BlockLetter(char('0' + frame)) : nullptr;
     std::vector<uint8_t> ink(size_t(width) * height, 0);
     for (uint32_t row = 0; row < 7; ++row)
         for (uint32_t col = 0; col < 5; ++col) {
