@@ -2556,18 +2556,18 @@ sleep 1
 click 628 87 2         # X of the rainbow dialog
 alive
 # The player pop menu (docs/room.md): a right press on 阿杰's seat (AvatarCtl2, 2号位 on the
-# starter layout's top row at (300, 4), 56 x 20) opens the menu at the pointer; its third visible item,
+# starter layout's top row at (276, 4), 42 x 20) opens the menu at the pointer; its third visible item,
 # 删除好友 (27 pixels a row), asks the server (2035), whose answer (2036) shows its text, closed
 # with 关闭. The chat line "promoter" brings 小舞's promoter invitation (4504); 否 answers it
 # (4505 {1, 小舞, 77}) and the server's 4506 shows its notice, closed with 关闭.
-xdotool mousemove 328 14
+xdotool mousemove 297 14
 sleep 0.3
 xdotool click 3
 sleep 1
 alive
 shot room-pop-menu
 drops=$(seen "got message 2035")
-click 376 80           # 删除好友
+click 345 80           # 删除好友
 wait_more "the friend dropped from the room's menu" "got message 2035" "$drops"
 sleep 1
 alive
@@ -2591,13 +2591,13 @@ click 424 342          # 关闭 of the notice
 # seventh visible row) asks for his certificate (6518 {阿杰}); the answer (6519: ring 7, both
 # partners) draws it read-only, and its 关闭 (CateQuitBtn of the starter layout
 # CertificateDlg\CertificateDlg.xml: the dialog at (100, 30)) closes it.
-xdotool mousemove 328 14
+xdotool mousemove 297 14
 sleep 0.3
 xdotool click 3
 sleep 1
 alive
 certificates=$(seen "got message 6518")
-click 376 188          # 爱情证书
+click 345 188          # 爱情证书
 wait_more "the certificate from the room's menu" "got message 6518" "$certificates"
 sleep 2
 alive
@@ -2680,12 +2680,12 @@ alive
 # first bracelet (15034) and the give list (15004), answered with box 102101, bracelet 102005
 # engraved "永结同心" and the three gifts. Its X closes it.
 cards=$(seen "got message 2037")
-xdotool mousemove 328 14
+xdotool mousemove 297 14
 sleep 0.3
 xdotool click 3
 sleep 1
 alive
-click 376 26           # 查看信息
+click 345 26           # 查看信息
 wait_more "阿杰's card" "got message 2037" "$cards"
 sleep 2
 alive
@@ -2765,7 +2765,7 @@ click 575 123 2        # X of the list: back to the pool
 click 575 123 1        # X of the pool
 alive
 # The baby dialog (docs/couple-dialogs.md): a right press on the player's own seat (AvatarCtl1,
-# 1号位 at (240, 4)) opens the player menu with the own entries (查看信息, 宝宝信息,
+# 1号位 at (230, 4), 42 x 20) opens the player menu with the own entries (查看信息, 宝宝信息,
 # 互动动作, 爱情证书, 27 pixels a row, the menu at the pointer); 宝宝信息 opens the baby dialog
 # (the starter layout Baby\BabyInfoDlg.xml: the dialog at (150, 60)), which asks for the babies
 # and their items (11500, 11512). The peer's born baby 豆豆 enables 我的宝宝, whose page shows the
@@ -2773,13 +2773,13 @@ alive
 # closes it.
 babies=$(seen "got message 11500")
 babyitems=$(seen "got message 11512")
-xdotool mousemove 268 14
+xdotool mousemove 251 14
 sleep 0.3
 xdotool click 3
 sleep 1
 alive
 shot room-own-menu
-click 316 54           # 宝宝信息, the menu's second visible row
+click 299 54           # 宝宝信息, the menu's second visible row
 wait_more "the baby dialog's babies" "got message 11500" "$babies"
 wait_more "the baby dialog's items" "got message 11512" "$babyitems"
 sleep 2

@@ -16,13 +16,14 @@
 #include "support/render/ClientFrame.h"
 #include "support/render/NearColour.h"
 #include "support/render/ScenePixels.h"
+#include "support/starter/RoomLayout.h"
 #include "support/starter/StarterDancers.h"
 #include "ui/QelUIMgr.h"
 
 namespace roomkeyspixeltest {
 
 constexpr uint8_t kMan = 1;
-constexpr uint32_t kListColour = 0xFF6090C0u; // the starter buttons' picture, at its top
+constexpr uint32_t kListColour = testsupport::kRoomSmallButtonTop; // the list's entries' picture, at its top
 
 class RoomKeysPixels : public testsupport::DancerPixels {
 protected:

@@ -32,6 +32,8 @@ constexpr const char* kButtonPicture = "room_button";
 constexpr const char* kBigButtonPicture = "room_big";
 // The buttons the room shows now and then: smaller, captioned too.
 constexpr const char* kSmallButtonPicture = "room_small";
+// The seats' and team buttons, narrower (a button draws its picture at the picture's size).
+constexpr const char* kSeatButtonPicture = "room_seat";
 
 struct SPlaced {
     const char* name;
@@ -70,24 +72,31 @@ const SPlaced kPlaced[] = {
 constexpr int kTopX = 240, kTopPitch = 60, kTopW = 56, kSideY = 144, kSidePitch = 24, kSmallW = 60, kSmallH = 20;
 constexpr int kLeftX = 6, kRightX = 604, kColumnPitch = 64;
 constexpr int Top(int column) { return kTopX + column * kTopPitch; }
+// The seats' and team rows stand at the very top, where the expression over the head of a
+// dancer in the stage's middle shows: narrower, three on each side of a gap over the middle.
+constexpr int kHeadGapLeft = 364, kHeadGapRight = 436, kSeatW = 42, kSeatPitch = 46;
+constexpr int Seat(int column)
+{
+    return column < 3 ? kHeadGapLeft - (3 - column) * kSeatPitch + (kSeatPitch - kSeatW) : kHeadGapRight + (column - 3) * kSeatPitch;
+}
 constexpr int TopRow(int row) { return 4 + row * kSidePitch; }
 constexpr int Left(int column) { return kLeftX + column * kColumnPitch; }
 constexpr int Right(int column) { return kRightX + column * kColumnPitch; }
 constexpr int Side(int row) { return kSideY + row * kSidePitch; }
 
 const SPlaced kShownAtTimes[] = {
-    {"AvatarCtl1", Top(0), TopRow(0), kTopW, kSmallH, "1号位"},
-    {"AvatarCtl2", Top(1), TopRow(0), kTopW, kSmallH, "2号位"},
-    {"AvatarCtl3", Top(2), TopRow(0), kTopW, kSmallH, "3号位"},
-    {"AvatarCtl4", Top(3), TopRow(0), kTopW, kSmallH, "4号位"},
-    {"AvatarCtl5", Top(4), TopRow(0), kTopW, kSmallH, "5号位"},
-    {"AvatarCtl6", Top(5), TopRow(0), kTopW, kSmallH, "6号位"},
-    {"teamA", Top(0), TopRow(1), kTopW, kSmallH, "A队"},
-    {"teamB", Top(1), TopRow(1), kTopW, kSmallH, "B队"},
-    {"teamC", Top(2), TopRow(1), kTopW, kSmallH, "C队"},
-    {"teamFreedom", Top(3), TopRow(1), kTopW, kSmallH, "自由"},
-    {"look", Top(4), TopRow(1), kTopW, kSmallH, "观战"},
-    {"play", Top(5), TopRow(1), kTopW, kSmallH, "参战"},
+    {"AvatarCtl1", Seat(0), TopRow(0), kSeatW, kSmallH, "1号位"},
+    {"AvatarCtl2", Seat(1), TopRow(0), kSeatW, kSmallH, "2号位"},
+    {"AvatarCtl3", Seat(2), TopRow(0), kSeatW, kSmallH, "3号位"},
+    {"AvatarCtl4", Seat(3), TopRow(0), kSeatW, kSmallH, "4号位"},
+    {"AvatarCtl5", Seat(4), TopRow(0), kSeatW, kSmallH, "5号位"},
+    {"AvatarCtl6", Seat(5), TopRow(0), kSeatW, kSmallH, "6号位"},
+    {"teamA", Seat(0), TopRow(1), kSeatW, kSmallH, "A队"},
+    {"teamB", Seat(1), TopRow(1), kSeatW, kSmallH, "B队"},
+    {"teamC", Seat(2), TopRow(1), kSeatW, kSmallH, "C队"},
+    {"teamFreedom", Seat(3), TopRow(1), kSeatW, kSmallH, "自由"},
+    {"look", Seat(4), TopRow(1), kSeatW, kSmallH, "观战"},
+    {"play", Seat(5), TopRow(1), kSeatW, kSmallH, "参战"},
     {"songpre", Top(0), TopRow(2), kTopW, kSmallH, "上一首"},
     {"songnext", Top(1), TopRow(2), kTopW, kSmallH, "下一首"},
     {"eftpre", Top(2), TopRow(2), kTopW, kSmallH, "上个效果"},
@@ -133,6 +142,24 @@ const SPlaced kShownAtTimes[] = {
     {"AFUseLeft", Right(1), Side(9), kSmallW, kSmallH, "用左边"},
     {"AFUseRight", Right(2), Side(9), kSmallW, kSmallH, "用右边"},
 };
+
+// The item panel's own slots (the attack, free and defence items the player holds, each its
+// item's picture) in a row under the angel flower, and the balance beside the auto buttons: on
+// the right with the panel, where no button covers them.
+const SPlaced kItemSlots[] = {
+    {"attacktype", Right(0), Side(10), kSmallW, kSmallH, nullptr},
+    {"freetype", Right(1), Side(10), kSmallW, kSmallH, nullptr},
+    {"defendtype", Right(2), Side(10), kSmallW, kSmallH, nullptr},
+    {"GB_remain", Right(2), Side(2), kSmallW, kSmallH, nullptr},
+};
+
+const SPlaced* ItemSlot(const std::string& name)
+{
+    for (const SPlaced& p : kItemSlots)
+        if (name == p.name)
+            return &p;
+    return nullptr;
+}
 
 // The item panel's fifteen items, three a row under its buttons on the right.
 constexpr int kItemTypes = 15;
@@ -529,7 +556,8 @@ void WritePlaced(LayoutWriter& w, const SRoomControl& c, const SPlaced& p)
 void WriteShownAtTimes(LayoutWriter& w, const SRoomControl& c, const SPlaced* p, const std::string& scene)
 {
     const LayoutAttrs box = p ? Box(c.name, p->x, p->y, p->w, p->h) : Box(c.name, 0, 0, kSceneW, kSmallH);
-    LayoutAttrs attrs = layout::Btn(layout::Text(box, p ? p->caption : scene), kSmallButtonPicture);
+    const char* picture = p && p->w == kSeatW ? kSeatButtonPicture : kSmallButtonPicture;
+    LayoutAttrs attrs = layout::Btn(layout::Text(box, p ? p->caption : scene), picture);
     if (TakesTip(c.name))
         attrs = layout::With(attrs, {{"tip_xml", "MatchLobbyTip.xml"}});
     if (const char* tag = RingArrowTag(c.name))
@@ -550,6 +578,11 @@ void WriteControl(LayoutWriter& w, const SRoomControl& c, int x, int y, int widt
     const std::string kind = c.kind;
     if (const SPlaced* p = Placed(c.name)) {
         WritePlaced(w, c, *p);
+        return;
+    }
+    if (const SPlaced* slot = ItemSlot(c.name)) {
+        // White on the dark stage, like the grid's labels.
+        w.Leaf(kind, layout::With(Box(c.name, slot->x, slot->y, slot->w, slot->h), {{"color", "ffffffff"}}));
         return;
     }
     const SPlaced* atTimes = ShownAtTimes(c.name);
@@ -707,7 +740,8 @@ const std::vector<SFrontDoorPicture>& RoomScreenPictureList()
         {"room\\", kButtonPicture, kRoomCellW, kRoomCellH, 0xFF6090C0u, 0xFF305880u},
         // The placed buttons (light, dark captions), the chat line (dark, white text) and list.
         {"room\\", kBigButtonPicture, kRoomButtonW, kRoomButtonH, 0xFFF8E0A0u, 0xFFD8A848u},
-        {"room\\", kSmallButtonPicture, kSmallW, kSmallH, 0xFFE8F0F8u, 0xFFA8C0D8u},
+        {"room\\", kSmallButtonPicture, kSmallW, kSmallH, kRoomSmallButtonTop, kRoomSmallButtonBottom},
+        {"room\\", kSeatButtonPicture, kSeatW, kSmallH, kRoomSmallButtonTop, kRoomSmallButtonBottom},
         {"room\\", "room_chat_edit", kRoomChatLineW, kRoomChatLineH, 0xFF101820u, 0xFF18283Cu},
         {"room\\", "room_chat_list", kRoomChatW, kRoomChatListH, 0xFF142034u, 0xFF142034u},
         {"room\\", "room_bg", 800, 600 - kRoomStageBottom, kRoomBackTop, kRoomBackBottom},

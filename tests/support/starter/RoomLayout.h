@@ -105,6 +105,10 @@ constexpr int kRoomChatX = 6, kRoomChatW = 388, kRoomChatListH = 96;
 constexpr int kRoomChatLineY = 566, kRoomChatLineW = 300, kRoomChatLineH = 28;
 constexpr int kRoomButtonsX = 404, kRoomButtonsY = 466, kRoomButtonW = 92, kRoomButtonH = 30;
 constexpr int kRoomButtonPitchX = 98, kRoomButtonPitchY = 33;
+// The buttons the room shows now and then over the stage's edges (the seats, the song and note
+// choice with the note views' drop-down, the tools, the item panel) on `room_small`, light at
+// its top and darker at its bottom.
+constexpr uint32_t kRoomSmallButtonTop = 0xFFE8F0F8u, kRoomSmallButtonBottom = 0xFFA8C0D8u;
 
 // The player pop menu `Room\PopMenu.xml`: `Pop_SPMenu` with its ten items of 96 x 25 in one
 // picture (`room_popitem`), 27 pixels apart.
