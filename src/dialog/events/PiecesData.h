@@ -42,10 +42,10 @@ using EntryFinder = std::function<const SArcEntry*(const char* path)>;
 
 // Folder by sex byte: 0 is "female", anything else "male".
 const char* SexFolder(uint8_t sex);
-// Index 0 is the random target and 1..7 the puzzles. A puzzle collects fragments 1, 2, 3 ...
-// and stops at the first one without a picture, at one whose picture lives in a different
-// archive than fragment 1's (all unpatched files count as a single archive), or at
-// kMaxPieceNumber, so that a half-applied update never mixes pictures of two releases.
+// Slot 0 is the random target, slots 1..7 the puzzles. Fragments are taken in order from 1
+// for as long as each has a picture, comes from the same archive as the first one (the base
+// files counting as one archive) and stays within kMaxPieceNumber: a puzzle shows pictures of
+// one release only.
 std::vector<PuzzleInfo> BuildPuzzles(uint8_t sex, const EntryFinder& find);
 
 struct PieceTaskInfo {

@@ -1,7 +1,7 @@
-// The puzzle dialog on the starter layout, used as a player uses it: the server's answers reach
-// the dialog's handlers, presses reach it through the UI manager, and every request is checked
-// against bytes written out below. Also: the keys of the fragments, the daily task rows, the
-// panel's wrap-around and which archive a patched puzzle's pictures come from.
+// Tests of the puzzle dialog over the starter layout. Clicks go through the UI manager, replies
+// through the dialog's message handlers, and each request is compared with hand-written bytes.
+// Smaller tests cover fragment keys, the task rows, line wrapping in the task panel and the
+// choice of archive when a patch replaces a puzzle.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -25,9 +25,9 @@ namespace pieces_starter {
 
 constexpr const char* kFolder = "PiecesDlg\\";
 constexpr int kTransformX = 200, kTransformY = 150, kTransformW = 400, kTransformH = 260;
-// The title list drops under the title's row, clear of the task panel.
+// The list of titles opens below its row and does not reach the task panel.
 constexpr int kRankX = 300, kRankY = 284, kRankW = 240, kRankH = 90;
-// Pieces 5 to 7 of a larger puzzle stand in a row under the 2 x 2 puzzle.
+// Fragments 5 to 7 of a big puzzle go in one row below the 2 x 2 square.
 constexpr int kExtraPieceY = 324, kExtraPieceSide = 54;
 constexpr uint32_t kPanelTop = 0xFF3C2A5Au, kPanelBottom = 0xFF241838u;
 
@@ -60,8 +60,8 @@ void Picture(LayoutWriter& w, const std::string& name, int x, int y, int width, 
 // The transform window: the target's picture and word, its price, the arrows, 转化 and 取消.
 void TransformWindow(LayoutWriter& w)
 {
-    // The main window is disabled while it shows: the window takes the main one's box, its
-    // panel in the middle.
+    // Shown only while the main window is disabled, so it may use the main window's box, with
+    // its panel centred.
     w.Open("Window", Box("WinTransformPiece", kPiecesX, kPiecesY, kPiecesW, kPiecesH));
     const int x = kTransformX - kPiecesX, y = kTransformY - kPiecesY;
     Label(w, "TransformTitle", x + 20, y + 10, 200, "转化碎片");
@@ -83,7 +83,7 @@ void RankWindow(LayoutWriter& w)
     w.Open("Window", Bg(Box("WinRankList", kPiecesX + kRankX, kPiecesY + kRankY, kRankW, kRankH), "pd_ranks"));
     w.Leaf("ComboButton", Btn(With(Box("RankListBody", 10, 6, 100, 20), {{"combonum", "4"}, {"color", "ffffffff"}}),
                               "pd_title"));
-    // The dialog moves the tail under the last title it lists.
+    // The dialog itself places the tail below the last listed title.
     Label(w, "RankListTail", 120, 6, 100, "—");
     w.Close();
 }
@@ -156,9 +156,9 @@ std::string PiecesLayout()
     Label(w, "PiecesTitle", 20, 12, 200, "拼图碎片");
     Button(w, "Close", kPiecesW - 90, 10, 80, "关闭");
     Strip(w);
-    // The first four pieces lie over the grey puzzle, each in its place, a larger puzzle's pieces
-    // 5 to 7 in a row under it; each piece has a clear face of its own (the dialog gives it the
-    // puzzle's pictures).
+    // Fragments 1 to 4 cover the grey puzzle square by square and 5 to 7 sit in the row below;
+    // every fragment button starts with a clear face, which the dialog replaces with the
+    // puzzle's own pictures.
     for (int i = 0; i < 7; ++i) {
         const std::string face = "pd_check" + std::to_string(i);
         if (i < 4)

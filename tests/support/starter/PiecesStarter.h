@@ -20,7 +20,7 @@ constexpr const char* kPiecesLayoutMember = "PiecesDlg\\PiecesDlg.xml";
 // grid (piece k at column (k - 1) mod 2, row (k - 1) / 2).
 constexpr int kPiecesX = 100, kPiecesY = 40, kPiecesW = 600, kPiecesH = 520;
 constexpr int kPuzzleX = 20, kPuzzleY = 80, kPieceSide = 120;
-// 兑换 (Exchange) in the dialog, right of the larger puzzles' extra pieces.
+// Where 兑换 stands: to the right of the extra fragments of a big puzzle.
 constexpr int kPiecesExchangeX = 216, kPiecesExchangeY = 340;
 constexpr int kStarterPuzzles = 2, kStarterPiecesPerPuzzle = 4;
 // Piece k's colour in puzzle n of a sex (1 male), and the lighter look of its checked picture.
