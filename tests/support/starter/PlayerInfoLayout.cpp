@@ -12,6 +12,7 @@
 #include "support/starter/LoginLayouts.h"
 #include "support/starter/LooseUIFiles.h"
 #include "support/starter/OnePlace.h"
+#include "support/starter/SizedLooks.h"
 #include "support/starter/PetDialogsStarter.h"
 
 namespace testsupport {
@@ -21,7 +22,7 @@ namespace pinfo_layout {
 constexpr const char* kSlot = "pinfo_slot";
 constexpr const char* kPanel = "pinfo_panel";
 constexpr uint32_t kButtonColour = 0xFFB8D0E8u, kSlotColour = 0xFF8098B0u, kPanelColour = kPlayerInfoPanelColour;
-constexpr uint32_t kBarColour = 0xFF60C060u;
+constexpr uint32_t kBarColour = 0xFF60C060u, kBarBackColour = 0xFF1C2834u, kEditColour = 0xFF141C24u;
 // A cell's frame, and the brighter frame of a chosen (or pressed) cell.
 constexpr uint32_t kCellFrameColour = kPlayerInfoCellFrameColour, kCellChosenColour = kPlayerInfoCellChosenColour;
 // Every window over the card covers the card whole: the card shows one of them at a time, as
@@ -114,16 +115,28 @@ void Pic(LayoutWriter& w, const std::string& name, int x, int y, int width, int 
     w.Leaf("Window", Bg(Box(name, x, y, width, height), picture));
 }
 
+// The bars' fill and trough and the edit boxes' fields at each size they are shown at (the fill is
+// cut from its picture by the bar's value, so it spans the bar only when it is the bar's width).
+CSizedLooks& Looks()
+{
+    static CSizedLooks looks;
+    return looks;
+}
+
 void Bar(LayoutWriter& w, const std::string& name, int x, int y, int width = 120)
 {
     LayoutAttrs a = Box(name, x, y, width, 12);
-    a.insert(a.end(), {{"forename", "pinfo_bar"}, {"backname", kSlot}, {"maxrange", "100"}});
+    a.insert(a.end(), {{"forename", Looks().Name("pinfo_bar", width, 12)},
+                       {"backname", Looks().Name("pinfo_bar_back", width, 12)},
+                       {"maxrange", "100"}});
     w.Leaf("ProgressBar", a);
 }
 
+// A dark field with light text, so that a box reads as one before anything is typed.
 void Edit(LayoutWriter& w, const std::string& name, int x, int y, int width = 120)
 {
-    w.Leaf("EditBox", With(Box(name, x, y, width, 20), {{"limittext", "12"}}));
+    w.Leaf("EditBox", With(Bg(Box(name, x, y, width, 20), Looks().Name("pinfo_edit", width, 20).c_str()),
+                           {{"limittext", "12"}, {"color", "ffffffff"}}));
 }
 
 void Show(LayoutWriter& w, const std::string& name, int x, int y, int width, int height)
@@ -437,10 +450,16 @@ void ProfilePage(LayoutWriter& w)
                            "address",    "zaixiantime", "luckvalue", "performance",   "performancevz"};
     for (int i = 0; i < int(std::size(texts)); ++i)
         Label(w, texts[i], 10 + (i % 3) * 130, i < 9 ? 100 + (i / 3) * 18 : 292, 126);
-    Edit(w, "age_edit", 10, 240);
-    Edit(w, "city_edit", 140, 240);
-    Edit(w, "IM_edit", 10, 264);
-    Edit(w, "constellation_edit", 140, 264);
+    // One's own profile, each box after what it holds.
+    const struct {
+        const char* caption;
+        const char* box;
+    } fields[] = {{"年龄", "age_edit"}, {"城市", "city_edit"}, {"IM号", "IM_edit"}, {"星座", "constellation_edit"}};
+    for (int i = 0; i < 4; ++i) {
+        const int x = 10 + (i % 2) * 190, y = 240 + (i / 2) * 24;
+        Caption(w, std::string("Caption_") + fields[i].box, x, y + 1, 40, fields[i].caption);
+        Edit(w, fields[i].box, x + 44, y, 130);
+    }
 }
 
 void StatisticsPage(LayoutWriter& w)
@@ -663,7 +682,6 @@ const std::vector<SFrontDoorPicture>& PlayerInfoPictureList()
         std::vector<SFrontDoorPicture> list = {
             {"PlayerInformationDlg\\", "pinfo_slot", 16, 16, kSlotColour, kSlotColour},
             {"PlayerInformationDlg\\", "pinfo_panel", uint32_t(kPlayerInfoW), uint32_t(kPlayerInfoH), kPanelColour, kPanelColour},
-            {"PlayerInformationDlg\\", "pinfo_bar", 120, 12, kBarColour, kBarColour},
             {"PlayerInformationDlg\\", "pinfo_subpanel", 560, 400, 0xFF304458u, 0xFF304458u},
             {"PlayerInformationDlg\\", "pinfo_charm", uint32_t(kPlayerInfoCharmSide), uint32_t(kPlayerInfoCharmSide),
              kPlayerInfoCharmColour, kPlayerInfoCharmColour},
@@ -717,6 +735,8 @@ const std::vector<SFrontDoorPicture>& PlayerInfoPictureList()
             names.push_back(Face(width, height));
         for (const auto& [face, size] : CellFaces())
             names.push_back(face);
+        for (const auto& [stem, width, height] : Looks().All())
+            names.push_back(CSizedLooks::NameOf(stem, width, height));
         size_t n = 0;
         for (int level = 191; level <= 195; ++level, ++n)
             list.push_back({"PlayerInformationDlg\\", names[n].c_str(), uint32_t(kPlayerInfoEmblemSide), uint32_t(kPlayerInfoEmblemSide),
@@ -735,6 +755,11 @@ const std::vector<SFrontDoorPicture>& PlayerInfoPictureList()
         for (const auto& [face, size] : CellFaces()) {
             const uint32_t frame = face.rfind("pinfo_cell_on_", 0) == 0 ? kCellChosenColour : kCellFrameColour;
             list.push_back({"PlayerInformationDlg\\", names[n].c_str(), uint32_t(size.first), uint32_t(size.second), 0, frame});
+            ++n;
+        }
+        for (const auto& [stem, width, height] : Looks().All()) {
+            const uint32_t colour = stem == "pinfo_bar" ? kBarColour : stem == "pinfo_edit" ? kEditColour : kBarBackColour;
+            list.push_back({"PlayerInformationDlg\\", names[n].c_str(), uint32_t(width), uint32_t(height), colour, colour});
             ++n;
         }
         return list;

@@ -2,14 +2,13 @@
 
 #include <deque>
 #include <iterator>
-#include <set>
-#include <tuple>
 
 #include "support/files/ArchiveWriter.h"
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
 #include "support/starter/LooseUIFiles.h"
 #include "support/starter/OnePlace.h"
+#include "support/starter/SizedLooks.h"
 
 namespace testsupport {
 
@@ -38,19 +37,15 @@ constexpr int32_t kThPrizeItems[] = {100082, 100140, 100717, 100807, 100876, 101
 
 std::string ThName(const char* stem, int i) { return stem + std::to_string(i); }
 
-// A picture draws at its own size: each size a button or window shows a look at has a picture of
-// its own, named by the look and the size (TreasureHousePictures makes them).
-std::set<std::tuple<std::string, int, int>>& Looks()
+// The panels' and buttons' looks at each size the layout shows them (TreasureHousePictures makes
+// them).
+CSizedLooks& Looks()
 {
-    static std::set<std::tuple<std::string, int, int>> looks;
+    static CSizedLooks looks;
     return looks;
 }
 
-std::string Look(const char* stem, int w, int h)
-{
-    Looks().insert({stem, w, h});
-    return std::string(stem) + "_" + std::to_string(w) + "x" + std::to_string(h);
-}
+std::string Look(const char* stem, int w, int h) { return Looks().Name(stem, w, h); }
 
 class CWriter {
 public:
@@ -286,10 +281,10 @@ const std::vector<SFrontDoorPicture>& TreasureHousePictures()
         }
         // The looks at every size the layout shows them.
         TreasureHouseLayout();
-        for (const auto& [stem, w, h] : Looks()) {
+        for (const auto& [stem, w, h] : Looks().All()) {
             const uint32_t top = stem == kThButton ? 0xFFF0D890u : stem == kThDevil ? 0xFF501020u : 0xFF6A4A2Au;
             const uint32_t bottom = stem == kThButton ? 0xFFC8A050u : stem == kThDevil ? 0xFF300818u : 0xFF4A3018u;
-            add(stem + "_" + std::to_string(w) + "x" + std::to_string(h), uint32_t(w), uint32_t(h), top);
+            add(CSizedLooks::NameOf(stem, w, h), uint32_t(w), uint32_t(h), top);
             out.back().bottom = bottom;
         }
         for (int v = 1; v <= kTreasureBadges; ++v)
