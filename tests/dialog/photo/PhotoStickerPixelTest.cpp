@@ -48,6 +48,9 @@ struct SInk {
     int stageHostHair[2] = {}, stageGuestHair[2] = {};
     bool previewShown = false;
     bool stageBackground = false;
+    // The last costume cell of the top row (right of the preview window): its click area's frame
+    // at its left edge, and inside it the cell's own look.
+    uint32_t cellEdge = 0, cellMiddle = 0;
 };
 
 // The preview's pixels: the pink background's, and those of the figures (not pink) in each half.
@@ -82,6 +85,9 @@ SInk Look(const Pixels& px)
                 ink.guestX += x - x0;
             }
         }
+    const int cellX = kPhotoCellX + 2 * kPhotoCellStepX, cellY = kPhotoCellY + kPhotoCellH / 2;
+    ink.cellEdge = PixelAt(px, cellX, cellY);
+    ink.cellMiddle = PixelAt(px, cellX + kPhotoCellW / 2, cellY);
     // The stage outside the preview window.
     for (int y = kPhotoStageY; y < kPhotoStageY + kPhotoStageH; ++y)
         for (int x = kPhotoStageX; x < kPhotoStageX + kPhotoStageW; ++x) {
@@ -168,6 +174,9 @@ TEST(PhotoStickerPixels, ThePreviewShowsBothFiguresOverTheChosenBackgroundAgainA
         EXPECT_EQ(ink.stageHostHair[1], 0) << reset;
         EXPECT_GT(ink.stageGuestHair[1], 50) << reset;
         EXPECT_EQ(ink.stageGuestHair[0], 0) << reset;
+        // A costume cell's click area is a frame: the cell shows through its middle.
+        EXPECT_TRUE(testsupport::NearColour(ink.cellEdge, testsupport::kPhotoCellFrameColour, 8)) << std::hex << ink.cellEdge;
+        EXPECT_FALSE(testsupport::NearColour(ink.cellMiddle, testsupport::kPhotoCellFrameColour, 40)) << std::hex << ink.cellMiddle;
     }
 }
 

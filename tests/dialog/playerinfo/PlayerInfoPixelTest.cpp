@@ -193,6 +193,9 @@ TEST(PlayerInfoPixels, TheAchievementPageWithOneSlotEquipped)
         const int slotY = pageY + 250 + 16;
         EXPECT_TRUE(NearColour(at(pageX + 10 + 16, slotY), PlayerInfoExchangeColour(2), 8)) << std::hex << at(pageX + 26, slotY);
         EXPECT_FALSE(NearColour(at(pageX + 50 + 16, slotY), PlayerInfoExchangeColour(2), 8)) << std::hex << at(pageX + 66, slotY);
+        // The empty slot shows where it is: its button's frame round a middle the panel shows through.
+        EXPECT_TRUE(NearColour(at(pageX + 50, slotY), kPlayerInfoCellFrameColour, 8)) << std::hex << at(pageX + 50, slotY);
+        EXPECT_TRUE(NearColour(at(pageX + 50 + 16, slotY), kPlayerInfoPanelColour, 8)) << std::hex << at(pageX + 66, slotY);
     });
     GetDressTable().Get(301201).m_strShowFile.clear();
 }
@@ -223,18 +226,25 @@ TEST(PlayerInfoPixels, SignSevenWithThreeStarsLit)
             WritePng("/tmp/player_card_zodiac.png", 800, 600, px);
         auto at = [&](int x, int y) { return px[size_t(y) * 800 + size_t(x)]; };
         // Star k (20 x 20) at 10 + 50 k, 100 in the sign's window, which lies at 10, 40 in the
-        // star window; a lit star's glow (28 x 28) covers it.
+        // star window; a lit star's glow (28 x 28) covers it. The star's number stands in its
+        // middle: the star is read left of it.
         const int x0 = kPlayerInfoStarWindowX + 10 + 10, y = kPlayerInfoStarWindowY + 40 + 100 + 10;
-        auto centre = [&](int k) { return at(x0 + 50 * k + 10, y); };
+        auto inside = [&](int k) { return at(x0 + 50 * k + 3, y); };
         auto rim = [&](int k) { return at(x0 + 50 * k - 2, y); };
         for (int k = 0; k < 3; ++k) {
-            EXPECT_TRUE(NearColour(centre(k), kPlayerInfoStarGlowColour, 8)) << k << " " << std::hex << centre(k);
+            EXPECT_TRUE(NearColour(inside(k), kPlayerInfoStarGlowColour, 8)) << k << " " << std::hex << inside(k);
             EXPECT_TRUE(NearColour(rim(k), kPlayerInfoStarGlowColour, 8)) << k << " " << std::hex << rim(k);
         }
         // The fourth is offered (a star without glow), the fifth hidden.
-        EXPECT_TRUE(NearColour(centre(3), kPlayerInfoStarColour, 8)) << std::hex << centre(3);
+        EXPECT_TRUE(NearColour(inside(3), kPlayerInfoStarColour, 8)) << std::hex << inside(3);
         EXPECT_FALSE(NearColour(rim(3), kPlayerInfoStarGlowColour, 8)) << std::hex << rim(3);
-        EXPECT_TRUE(NearColour(centre(4), kPlayerInfoPanelColour, 8)) << std::hex << centre(4);
+        // Its number (4) is written in dark strokes across the star's middle.
+        int dark = 0;
+        for (int dy = -6; dy <= 6; ++dy)
+            for (int dx = 5; dx <= 15; ++dx)
+                dark += NearColour(at(x0 + 50 * 3 + dx, y + dy), 0xFF000000u, 0x50) ? 1 : 0;
+        EXPECT_GT(dark, 4);
+        EXPECT_TRUE(NearColour(inside(4), kPlayerInfoPanelColour, 8)) << std::hex << inside(4);
         // The sign's picture from the data package's item pictures.
         const int detailX = kPlayerInfoStarWindowX + 10 + 50, detailY = kPlayerInfoStarWindowY + 300 + 50;
         EXPECT_TRUE(NearColour(at(detailX, detailY), PlayerInfoSignColour(7), 8)) << std::hex << at(detailX, detailY);

@@ -269,6 +269,13 @@ std::vector<uint32_t> FrontDoorPixels(const SFrontDoorPicture& p)
     std::vector<uint32_t> pixels(size_t(p.width) * p.height);
     if (p.top == 0 && p.bottom == 0)
         return pixels; // an empty picture: clear, without a frame
+    if (p.top == 0) {
+        for (uint32_t y = 0; y < p.height; ++y)
+            for (uint32_t x = 0; x < p.width; ++x)
+                if (x < 2 || y < 2 || x + 2 >= p.width || y + 2 >= p.height)
+                    pixels[size_t(y) * p.width + x] = p.bottom;
+        return pixels;
+    }
     for (uint32_t y = 0; y < p.height; ++y) {
         uint32_t colour = 0xFF000000u;
         for (int shift = 0; shift < 24; shift += 8) {

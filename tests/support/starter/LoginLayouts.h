@@ -24,7 +24,9 @@ struct SFrontDoorPicture {
     uint32_t top, bottom; // colours of a vertical gradient, 0xAARRGGBB
 };
 const std::vector<SFrontDoorPicture>& FrontDoorPictures();
-// The picture's pixels (a gradient with a one-pixel lighter frame; clear when both colours are 0).
+// The picture's pixels (a gradient with a one-pixel lighter frame; clear when both colours are 0;
+// a two-pixel frame of `bottom` round a clear middle when only `top` is 0, the face of a cell whose
+// view shows through it).
 std::vector<uint32_t> FrontDoorPixels(const SFrontDoorPicture& picture);
 // UI folders that the front-door states load besides the common ones.
 const std::vector<std::string>& FrontDoorFolders();

@@ -1,6 +1,7 @@
 #include "support/starter/PhotoStickerStarter.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "support/files/ArchiveWriter.h"
 #include "support/files/ImageFixtures.h"
@@ -74,6 +75,11 @@ std::string Face(int w, int h)
 
 constexpr int kFaceSizes[][2] = {{80, 24}, {96, 24}, {44, 24}, {60, 24}, {80, 30}, {62, 22}, {96, 28}, {80, 28}};
 
+// A costume cell's click area lies over the costume the cell shows: its face is a frame of its own
+// round a clear middle, so the costume shows through it.
+constexpr int kCells = 9;
+std::string CellFace(int cell) { return "ps_cell_frame_" + std::to_string(cell); }
+
 } // namespace photostarter
 
 // Controls that share a place are drawn in reverse order of the layout: the first one of a
@@ -116,10 +122,12 @@ std::string PhotoStickerLayout()
                                           photostarter::kTabCaptions[i]),
                                      {{"color", "ffffffff"}, {"value", std::to_string(i)}}),
                                 Face(62, 22).c_str()));
-    for (int i = 0; i < 9; ++i) {
-        const int x = 520 + (i % 3) * 84, y = 152 + (i / 3) * 100;
-        w.Leaf("Button", Btn(With(Box("btn_normal_" + std::to_string(i), x, y, 80, 96), {{"value", std::to_string(i)}}), "ps_clear"));
-        w.Leaf("AvtShow", Bg(Box("avt_normal_" + std::to_string(i), x, y, 80, 96), "ps_cell"));
+    for (int i = 0; i < photostarter::kCells; ++i) {
+        const int x = kPhotoCellX + (i % 3) * kPhotoCellStepX, y = kPhotoCellY + (i / 3) * kPhotoCellStepY, cw = kPhotoCellW,
+                  ch = kPhotoCellH;
+        w.Leaf("Button",
+               Btn(With(Box("btn_normal_" + std::to_string(i), x, y, cw, ch), {{"value", std::to_string(i)}}), photostarter::CellFace(i).c_str()));
+        w.Leaf("AvtShow", Bg(Box("avt_normal_" + std::to_string(i), x, y, cw, ch), "ps_cell"));
     }
     w.Leaf("ScrollBarV", Box("scl_scroll", 772, 152, 14, 296));
     w.Leaf("Label", With(Text(Box("BgTitle", 520, 456, 120, 18), "当前背景"), {{"color", "ffffffff"}}));
@@ -138,16 +146,19 @@ const std::vector<SFrontDoorPicture>& PhotoStickerPictures()
              photostarter::kChatColour},
             {"PhotoSticker\\", "ps_chat", 480, 144, photostarter::kChatColour, photostarter::kChatColour},
             {"PhotoSticker\\", "ps_cell", 80, 96, photostarter::kCellColour, photostarter::kCellColour},
-            // The cells' click areas let the cell show through.
-            {"PhotoSticker\\", "ps_clear", 80, 96, 0, 0},
         };
         // The names must outlive the list: kept in a static store.
         static std::vector<std::string> names;
         for (const auto& size : photostarter::kFaceSizes)
             names.push_back(photostarter::Face(size[0], size[1]));
-        for (size_t i = 0; i < names.size(); ++i)
+        for (int i = 0; i < photostarter::kCells; ++i)
+            names.push_back(photostarter::CellFace(i));
+        for (size_t i = 0; i < std::size(photostarter::kFaceSizes); ++i)
             list.push_back({"PhotoSticker\\", names[i].c_str(), uint32_t(photostarter::kFaceSizes[i][0]),
                             uint32_t(photostarter::kFaceSizes[i][1]), photostarter::kButtonTop, photostarter::kButtonBottom});
+        // The cells' frames: a clear top colour gives a frame round a clear middle.
+        for (size_t i = std::size(photostarter::kFaceSizes); i < names.size(); ++i)
+            list.push_back({"PhotoSticker\\", names[i].c_str(), uint32_t(kPhotoCellW), uint32_t(kPhotoCellH), 0, kPhotoCellFrameColour});
         return list;
     }();
     return pictures;

@@ -30,6 +30,10 @@ struct SPhotoStickerButton {
     const char* caption;
 };
 const std::vector<SPhotoStickerButton>& PhotoStickerButtons();
+// The costume cells (3 x 3, 80 x 96, 84 and 100 apart from their first at (520, 152)) and the
+// colour of the frame round each cell's clear middle, its click area's own face.
+constexpr int kPhotoCellX = 520, kPhotoCellY = 152, kPhotoCellW = 80, kPhotoCellH = 96, kPhotoCellStepX = 84, kPhotoCellStepY = 100;
+constexpr uint32_t kPhotoCellFrameColour = 0xFFD070A0u;
 // The colour of background n (0..19).
 uint32_t PhotoStickerBackgroundColour(int index);
 

@@ -11,6 +11,8 @@
 #include "support/files/UIPicWriter.h"
 #include "support/starter/LoginLayouts.h"
 #include "support/starter/LooseUIFiles.h"
+#include "support/starter/OnePlace.h"
+#include "support/starter/SizedLooks.h"
 #include "support/starter/PetDialogsStarter.h"
 
 namespace testsupport {
@@ -20,7 +22,9 @@ namespace pinfo_layout {
 constexpr const char* kSlot = "pinfo_slot";
 constexpr const char* kPanel = "pinfo_panel";
 constexpr uint32_t kButtonColour = 0xFFB8D0E8u, kSlotColour = 0xFF8098B0u, kPanelColour = kPlayerInfoPanelColour;
-constexpr uint32_t kBarColour = 0xFF60C060u;
+constexpr uint32_t kBarColour = 0xFF60C060u, kBarBackColour = 0xFF1C2834u, kEditColour = 0xFF141C24u;
+// A cell's frame, and the brighter frame of a chosen (or pressed) cell.
+constexpr uint32_t kCellFrameColour = kPlayerInfoCellFrameColour, kCellChosenColour = kPlayerInfoCellChosenColour;
 // Every window over the card covers the card whole: the card shows one of them at a time, as
 // pages, with its close button where the card has its own.
 constexpr int kCloseX = kPlayerInfoW - 30, kCloseY = 6, kCloseW = 24, kCloseH = 22;
@@ -63,11 +67,30 @@ void CheckBox(LayoutWriter& w, const std::string& name, int x, int y, int width,
     w.Leaf("CheckBox", Btn(Text(Box(name, x, y, width, height), text), Face(width, height).c_str()));
 }
 
-// A clear button over a picture of its own (a badge, a star, a cell): the picture under it is
-// its face.
+// The cells' faces by picture name, with their sizes (PlayerInfoPictureList makes them).
+std::map<std::string, std::pair<int, int>>& CellFaces()
+{
+    static std::map<std::string, std::pair<int, int>> faces;
+    return faces;
+}
+
+std::string Lower(std::string text)
+{
+    for (char& ch : text)
+        if (ch >= 'A' && ch <= 'Z')
+            ch = char(ch - 'A' + 'a');
+    return text;
+}
+
+// A cell button under the picture the card puts in it (a badge, an achievement, a medal): its
+// face is a frame of its own round a clear middle, so that the empty cell shows where it is and
+// a filled one shows its picture; a chosen cell's frame is brighter.
 void Cell(LayoutWriter& w, const char* kind, const std::string& name, int x, int y, int width, int height)
 {
-    w.Leaf(kind, Btn(Box(name, x, y, width, height), "empty.an"));
+    const std::string face = "pinfo_cell_" + Lower(name), chosen = "pinfo_cell_on_" + std::to_string(width) + "x" + std::to_string(height);
+    CellFaces()[face] = {width, height};
+    CellFaces()[chosen] = {width, height};
+    w.Leaf(kind, With(Btn(Box(name, x, y, width, height), face.c_str()), {{"bgpushed", chosen}}));
 }
 
 void Close(LayoutWriter& w, const std::string& name)
@@ -75,9 +98,10 @@ void Close(LayoutWriter& w, const std::string& name)
     Button(w, name, kCloseX, kCloseY, kCloseW, kCloseH, "X");
 }
 
+// The values the card writes, light on its dark panel.
 void Label(LayoutWriter& w, const std::string& name, int x, int y, int width = 80, int height = 18)
 {
-    w.Leaf("Label", Text(Box(name, x, y, width, height), ""));
+    w.Leaf("Label", With(Text(Box(name, x, y, width, height), ""), {{"color", "ffffffff"}}));
 }
 
 // A label with a fixed caption (what the value beside it is).
@@ -91,16 +115,28 @@ void Pic(LayoutWriter& w, const std::string& name, int x, int y, int width, int 
     w.Leaf("Window", Bg(Box(name, x, y, width, height), picture));
 }
 
+// The bars' fill and trough and the edit boxes' fields at each size they are shown at (the fill is
+// cut from its picture by the bar's value, so it spans the bar only when it is the bar's width).
+CSizedLooks& Looks()
+{
+    static CSizedLooks looks;
+    return looks;
+}
+
 void Bar(LayoutWriter& w, const std::string& name, int x, int y, int width = 120)
 {
     LayoutAttrs a = Box(name, x, y, width, 12);
-    a.insert(a.end(), {{"forename", "pinfo_bar"}, {"backname", kSlot}, {"maxrange", "100"}});
+    a.insert(a.end(), {{"forename", Looks().Name("pinfo_bar", width, 12)},
+                       {"backname", Looks().Name("pinfo_bar_back", width, 12)},
+                       {"maxrange", "100"}});
     w.Leaf("ProgressBar", a);
 }
 
+// A dark field with light text, so that a box reads as one before anything is typed.
 void Edit(LayoutWriter& w, const std::string& name, int x, int y, int width = 120)
 {
-    w.Leaf("EditBox", With(Box(name, x, y, width, 20), {{"limittext", "12"}}));
+    w.Leaf("EditBox", With(Bg(Box(name, x, y, width, 20), Looks().Name("pinfo_edit", width, 20).c_str()),
+                           {{"limittext", "12"}, {"color", "ffffffff"}}));
 }
 
 void Show(LayoutWriter& w, const std::string& name, int x, int y, int width, int height)
@@ -315,7 +351,7 @@ void ZodiacWindows(LayoutWriter& w)
                   {"ZoWenhao", 160, "?"},        {"ZoCallAngelD", 220, "大天使"}, {"ZoHideAngelD", 220, "隐藏"},
                   {"ZoCallAngelX", 280, "小天使"}, {"ZoHideAngelX", 280, "隐藏"}};
     for (const auto& b : bottom)
-        Button(w, b.name, b.x, 470, 56, 28, b.text);
+        InOwnPlace(w, b.name, b.x, 470, 56, 28, [&b](LayoutWriter& in) { Button(in, b.name, 0, 0, 56, 28, b.text); });
     Label(w, "starelfNum", 480, 420, 100);
     Label(w, "elfNum", 480, 440, 100);
     for (int sign = 0; sign < 12; ++sign) {
@@ -325,7 +361,10 @@ void ZodiacWindows(LayoutWriter& w)
         // A lit star's glow, four pixels wider on each side, covers the star.
         for (int star = 0; star < kStars[sign]; ++star) {
             Pic(w, PinfoName2("StarBG%d%d", sign, star), 6 + star * 50, 96, 28, 28, "pinfo_starglow");
-            w.Leaf("Button", Btn(Box(PinfoName2("Star%d%d", sign, star), 10 + star * 50, 100, 20, 20), "pinfo_star"));
+            // Each star carries its number: the stars light in that order.
+            w.Leaf("Button", With(Btn(Text(Box(PinfoName2("Star%d%d", sign, star), 10 + star * 50, 100, 20, 20), std::to_string(star + 1)),
+                                      "pinfo_star"),
+                                  {{"color", "ff000000"}}));
             Pic(w, PinfoName2("Stararrow%d%d", sign, star), 10 + star * 50, 130, 10, 10);
         }
         w.Close();
@@ -411,10 +450,16 @@ void ProfilePage(LayoutWriter& w)
                            "address",    "zaixiantime", "luckvalue", "performance",   "performancevz"};
     for (int i = 0; i < int(std::size(texts)); ++i)
         Label(w, texts[i], 10 + (i % 3) * 130, i < 9 ? 100 + (i / 3) * 18 : 292, 126);
-    Edit(w, "age_edit", 10, 240);
-    Edit(w, "city_edit", 140, 240);
-    Edit(w, "IM_edit", 10, 264);
-    Edit(w, "constellation_edit", 140, 264);
+    // One's own profile, each box after what it holds.
+    const struct {
+        const char* caption;
+        const char* box;
+    } fields[] = {{"年龄", "age_edit"}, {"城市", "city_edit"}, {"IM号", "IM_edit"}, {"星座", "constellation_edit"}};
+    for (int i = 0; i < 4; ++i) {
+        const int x = 10 + (i % 2) * 190, y = 240 + (i / 2) * 24;
+        Caption(w, std::string("Caption_") + fields[i].box, x, y + 1, 40, fields[i].caption);
+        Edit(w, fields[i].box, x + 44, y, 130);
+    }
 }
 
 void StatisticsPage(LayoutWriter& w)
@@ -443,22 +488,24 @@ void StatisticsPage(LayoutWriter& w)
 
 void AchievementPage(LayoutWriter& w)
 {
-    Pic(w, "EffortStat", 0, 0, 10, 10);
-    Pic(w, "SkillStat", 0, 0, 10, 10);
+    // The two lists' marks carry no look of their own here.
+    Pic(w, "EffortStat", 0, 0, 10, 10, "empty.an");
+    Pic(w, "SkillStat", 0, 0, 10, 10, "empty.an");
     CheckBox(w, "SkillBtn", 10, 6, 60, 24, "技能");
     CheckBox(w, "EffortBtn", 76, 6, 60, 24, "成就");
     Button(w, "EffortOk", 240, 6, 60, 24, "装备");
     Button(w, "EffortUninstall", 306, 6, 60, 24, "卸下");
     w.Leaf("ScrollBarV", Box("Effort_scroll", 360, 40, 16, 200));
+    // The pictures the card puts in the slots and cells are clear until it does.
     for (int i = 0; i <= 5; ++i) {
-        Pic(w, PinfoName("PosEqipEffort%d", i), 10 + i * 40, 250, 32, 32);
-        Pic(w, PinfoName("AvtEqipEffort%d", i), 10 + i * 40, 250, 32, 32);
-        // The slot and cell buttons lie over their pictures without hiding them.
+        Pic(w, PinfoName("PosEqipEffort%d", i), 10 + i * 40, 250, 32, 32, "empty.an");
+        Pic(w, PinfoName("AvtEqipEffort%d", i), 10 + i * 40, 250, 32, 32, "empty.an");
+        // The slot and cell buttons lie under their pictures.
         Cell(w, "CheckBox", PinfoName("BtnEqipEffort%d", i), 10 + i * 40, 250, 32, 32);
     }
     for (int i = 0; i <= 11; ++i) {
-        Pic(w, PinfoName("AvtEffort%d", i), 10 + (i % 6) * 50, 40 + (i / 6) * 50, 40, 40);
-        Pic(w, PinfoName("AvtEffortTip%d", i), 10 + (i % 6) * 50, 40 + (i / 6) * 50, 40, 40);
+        Pic(w, PinfoName("AvtEffort%d", i), 10 + (i % 6) * 50, 40 + (i / 6) * 50, 40, 40, "empty.an");
+        Pic(w, PinfoName("AvtEffortTip%d", i), 10 + (i % 6) * 50, 40 + (i / 6) * 50, 40, 40, "empty.an");
         Cell(w, "CheckBox", PinfoName("BtnEffort%d", i), 10 + (i % 6) * 50, 40 + (i / 6) * 50, 40, 40);
     }
 }
@@ -564,10 +611,11 @@ std::string PlayerInfoLayout()
     Show(w, "AvatarShow", 420, 110, 160, 220);
     Show(w, "PetShow", 420, 330, 160, 100);
     Show(w, "CouplePetShow", 420, 330, 160, 100);
-    Pic(w, "PetTipShow", 420, 330, 20, 20);
-    Pic(w, "CouplePetTipShow", 560, 330, 20, 20);
-    Button(w, "Showpet", 420, 436, 76, 24, "显示伙伴");
-    Button(w, "NoShowpet", 420, 436, 76, 24, "隐藏伙伴");
+    // The companions' tips come on their views; the places that carry them are clear.
+    Pic(w, "PetTipShow", 420, 330, 20, 20, "empty.an");
+    Pic(w, "CouplePetTipShow", 560, 330, 20, 20, "empty.an");
+    for (const auto& pet : {std::pair{"Showpet", "显示伙伴"}, std::pair{"NoShowpet", "隐藏伙伴"}})
+        InOwnPlace(w, pet.first, 420, 436, 76, 24, [&pet](LayoutWriter& in) { Button(in, pet.first, 0, 0, 76, 24, pet.second); });
     // Actions along the foot of the card, two rows.
     const struct {
         const char* name;
@@ -634,7 +682,6 @@ const std::vector<SFrontDoorPicture>& PlayerInfoPictureList()
         std::vector<SFrontDoorPicture> list = {
             {"PlayerInformationDlg\\", "pinfo_slot", 16, 16, kSlotColour, kSlotColour},
             {"PlayerInformationDlg\\", "pinfo_panel", uint32_t(kPlayerInfoW), uint32_t(kPlayerInfoH), kPanelColour, kPanelColour},
-            {"PlayerInformationDlg\\", "pinfo_bar", 120, 12, kBarColour, kBarColour},
             {"PlayerInformationDlg\\", "pinfo_subpanel", 560, 400, 0xFF304458u, 0xFF304458u},
             {"PlayerInformationDlg\\", "pinfo_charm", uint32_t(kPlayerInfoCharmSide), uint32_t(kPlayerInfoCharmSide),
              kPlayerInfoCharmColour, kPlayerInfoCharmColour},
@@ -686,6 +733,10 @@ const std::vector<SFrontDoorPicture>& PlayerInfoPictureList()
             }
         for (const auto& [width, height] : faces)
             names.push_back(Face(width, height));
+        for (const auto& [face, size] : CellFaces())
+            names.push_back(face);
+        for (const auto& [stem, width, height] : Looks().All())
+            names.push_back(CSizedLooks::NameOf(stem, width, height));
         size_t n = 0;
         for (int level = 191; level <= 195; ++level, ++n)
             list.push_back({"PlayerInformationDlg\\", names[n].c_str(), uint32_t(kPlayerInfoEmblemSide), uint32_t(kPlayerInfoEmblemSide),
@@ -698,6 +749,17 @@ const std::vector<SFrontDoorPicture>& PlayerInfoPictureList()
             list.push_back({"AngelBadge\\", names[n].c_str(), 32, 32, 0xFFFFE080u, 0xFFC0A040u});
         for (const auto& [width, height] : faces) {
             list.push_back({"PlayerInformationDlg\\", names[n].c_str(), uint32_t(width), uint32_t(height), kButtonColour, kButtonColour});
+            ++n;
+        }
+        // The cells' frames round a clear middle (a clear top colour).
+        for (const auto& [face, size] : CellFaces()) {
+            const uint32_t frame = face.rfind("pinfo_cell_on_", 0) == 0 ? kCellChosenColour : kCellFrameColour;
+            list.push_back({"PlayerInformationDlg\\", names[n].c_str(), uint32_t(size.first), uint32_t(size.second), 0, frame});
+            ++n;
+        }
+        for (const auto& [stem, width, height] : Looks().All()) {
+            const uint32_t colour = stem == "pinfo_bar" ? kBarColour : stem == "pinfo_edit" ? kEditColour : kBarBackColour;
+            list.push_back({"PlayerInformationDlg\\", names[n].c_str(), uint32_t(width), uint32_t(height), colour, colour});
             ++n;
         }
         return list;

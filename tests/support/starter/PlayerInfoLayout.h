@@ -41,6 +41,8 @@ uint32_t PlayerInfoEmblemColour(int level);
 // The study-point exchange window over the card, and the picture of exchange kind 0..3.
 constexpr int kPlayerInfoExchangeX = kPlayerInfoX, kPlayerInfoExchangeY = kPlayerInfoY;
 constexpr uint32_t kPlayerInfoPanelColour = 0xFF283848u;
+// The frame round a cell button's clear middle (achievements, medals, badges), and a chosen cell's.
+constexpr uint32_t kPlayerInfoCellFrameColour = 0xFF8098B0u, kPlayerInfoCellChosenColour = 0xFFFFD040u;
 uint32_t PlayerInfoExchangeColour(int kind);
 
 std::string PlayerInfoLayout();

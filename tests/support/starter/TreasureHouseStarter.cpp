@@ -7,6 +7,8 @@
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
 #include "support/starter/LooseUIFiles.h"
+#include "support/starter/OnePlace.h"
+#include "support/starter/SizedLooks.h"
 
 namespace testsupport {
 
@@ -35,12 +37,22 @@ constexpr int32_t kThPrizeItems[] = {100082, 100140, 100717, 100807, 100876, 101
 
 std::string ThName(const char* stem, int i) { return stem + std::to_string(i); }
 
+// The panels' and buttons' looks at each size the layout shows them (TreasureHousePictures makes
+// them).
+CSizedLooks& Looks()
+{
+    static CSizedLooks looks;
+    return looks;
+}
+
+std::string Look(const char* stem, int w, int h) { return Looks().Name(stem, w, h); }
+
 class CWriter {
 public:
     explicit CWriter(LayoutWriter& w) : m_w(w) {}
     void Button(const std::string& name, int x, int y, int width, const std::string& text)
     {
-        m_w.Leaf("Button", Btn(With(Text(Box(name, x, y, width, 24), text), {{"color", "ff000000"}}), kThButton));
+        m_w.Leaf("Button", Btn(With(Text(Box(name, x, y, width, 24), text), {{"color", "ff000000"}}), Look(kThButton, width, 24).c_str()));
     }
     void Label(const std::string& name, int x, int y, int width, const std::string& text = "",
                const char* colour = "ffffffff")
@@ -51,9 +63,14 @@ public:
     {
         m_w.Leaf("Window", picture ? Bg(Box(name, x, y, w, h), picture) : Box(name, x, y, w, h));
     }
-    void Open(const std::string& name, int x, int y, int w, int h, const char* picture = nullptr)
+    // A panel in the look `stem` at the window's size.
+    void Panel(const std::string& name, int x, int y, int w, int h, const char* stem)
     {
-        m_w.Open("Window", picture ? Bg(Box(name, x, y, w, h), picture) : Box(name, x, y, w, h));
+        m_w.Leaf("Window", Bg(Box(name, x, y, w, h), Look(stem, w, h).c_str()));
+    }
+    void Open(const std::string& name, int x, int y, int w, int h, const char* stem = nullptr)
+    {
+        m_w.Open("Window", stem ? Bg(Box(name, x, y, w, h), Look(stem, w, h).c_str()) : Box(name, x, y, w, h));
     }
     void Close() { m_w.Close(); }
     void List(const std::string& name, int x, int y, int w, int h, int rowHeight, const std::vector<int>& columns)
@@ -72,18 +89,23 @@ private:
     LayoutWriter& m_w;
 };
 
+// The notices, the devil, the confirmations and the exchange open while the board is disabled
+// under them: each takes the board's box, its panel in the middle.
+constexpr int kThNoticeX = 240, kThNoticeY = 190, kThExchangeX = 140, kThExchangeY = 90;
+
 // A small window over the board: two text lines, its buttons, its picture under them.
 void TwoLineWindow(CWriter& c, const std::string& window, const std::string& tip1, const std::string& tip2,
                    const std::vector<std::pair<std::string, std::string>>& buttons, const std::string& picture,
                    const std::string& first = "", const std::string& second = "")
 {
-    c.Open(window, 240, 190, 240, 130);
-    c.Label(tip1, 10, 24, 220, first);
-    c.Label(tip2, 10, 48, 220, second);
+    const int x = kThNoticeX, y = kThNoticeY;
+    c.Open(window, 0, 0, kTreasureW, kTreasureH);
+    c.Label(tip1, x + 10, y + 24, 220, first);
+    c.Label(tip2, x + 10, y + 48, 220, second);
     const int step = 240 / int(buttons.size() + 1);
     for (size_t i = 0; i < buttons.size(); ++i)
-        c.Button(buttons[i].first, step * int(i + 1) - 40, 92, 80, buttons[i].second);
-    c.Picture(picture, 0, 0, 240, 130, window.rfind("WinMainDevil", 0) == 0 ? kThDevil : kThWindow);
+        c.Button(buttons[i].first, x + step * int(i + 1) - 40, y + 92, 80, buttons[i].second);
+    c.Panel(picture, x, y, 240, 130, window.rfind("WinMainDevil", 0) == 0 ? kThDevil : kThWindow);
     c.Close();
 }
 
@@ -103,30 +125,33 @@ void Windows(CWriter& c)
 
 void ExchangeWindow(CWriter& c)
 {
-    c.Open("WinMainChange", 140, 90, 440, 360);
-    c.Button("closeMoShi", 406, 6, 28, "X");
-    c.Label("ChangeTitle", 10, 10, 200, "兑换卷兑换奖品");
-    c.Open("winForscrollInAct", 10, 40, 250, 150);
+    const int x = kThExchangeX, y = kThExchangeY;
+    c.Open("WinMainChange", 0, 0, kTreasureW, kTreasureH);
+    c.Button("closeMoShi", x + 406, y + 6, 28, "X");
+    c.Label("ChangeTitle", x + 10, y + 10, 200, "兑换卷兑换奖品");
+    c.Open("winForscrollInAct", x + 10, y + 40, 250, 150);
     c.List("PrizeList", 0, 0, 250, 150, 24, {70, 110, 70});
     c.Close();
-    c.W().Leaf("AvtShow", Box("AvtShowForPrize", 270, 40, 160, 200));
-    c.Label("Labelidx", 270, 246, 160);
-    c.Label("VolumesCaption", 10, 202, 70, "兑换卷:");
-    c.W().Leaf("NumLabel", With(Box("volumesNum", 80, 200, 60, 22), {{"number", "0"}, {"labelnum", "3"}, {"diginame", kThDigits}}));
-    c.Button("prev", 270, 280, 70, "上一个");
-    c.Button("next", 360, 280, 70, "下一个");
-    c.Button("confirmChange", 40, 310, 100, "确定兑换");
-    c.Button("cancelChange", 160, 310, 80, "取消");
-    c.Picture("ChangeBack", 0, 0, 440, 360, kThWindow);
+    c.W().Leaf("AvtShow", Box("AvtShowForPrize", x + 270, y + 40, 160, 200));
+    c.Label("Labelidx", x + 270, y + 246, 160);
+    c.Label("VolumesCaption", x + 10, y + 202, 70, "兑换卷:");
+    c.W().Leaf("NumLabel",
+               With(Box("volumesNum", x + 80, y + 200, 60, 22), {{"number", "0"}, {"labelnum", "3"}, {"diginame", kThDigits}}));
+    c.Button("prev", x + 270, y + 280, 70, "上一个");
+    c.Button("next", x + 360, y + 280, 70, "下一个");
+    c.Button("confirmChange", x + 40, y + 310, 100, "确定兑换");
+    c.Button("cancelChange", x + 160, y + 310, 80, "取消");
+    c.Panel("ChangeBack", x, y, 440, 360, kThWindow);
     c.Close();
 }
 
 void RightColumn(CWriter& c)
 {
-    c.Button("game_rule", 580, 60, 60, "规则");
-    c.Button("game_badges", 580, 60, 60, "徽章");
-    c.Label("Getbadges", 580, 92, 130, "连续上线奖励");
-    c.Label("rules", 580, 92, 130, "游戏规则");
+    // The badges and the rules take turns, each button and title in a place of its own.
+    for (const auto& turn : {std::pair{"game_rule", "规则"}, std::pair{"game_badges", "徽章"}})
+        InOwnPlace(c.W(), turn.first, 580, 60, 60, 24, [&turn](LayoutWriter& in) { CWriter(in).Button(turn.first, 0, 0, 60, turn.second); });
+    for (const auto& turn : {std::pair{"Getbadges", "连续上线奖励"}, std::pair{"rules", "游戏规则"}})
+        InOwnPlace(c.W(), turn.first, 580, 92, 130, 20, [&turn](LayoutWriter& in) { CWriter(in).Label(turn.first, 0, 0, 130, turn.second); });
     for (int k = 0; k < kTreasureBadges; ++k)
         c.Picture(ThName("badgeempty", k + 1), 585 + (k % 2) * 60, 124 + (k / 2) * 60, kThBadgeSide, kThBadgeSide, kThBadgeEmpty);
     // The rules stand where the dialog clips them (617, 214 .. 742, 421 on the screen).
@@ -134,15 +159,18 @@ void RightColumn(CWriter& c)
     c.List("PrizeListRule", 0, 0, 125, 207, 20, {125});
     c.Close();
     c.Picture("winForscrollInActRule", 617 - kTreasureX, 214 - kTreasureY, 125, 207);
-    c.Picture("rulelistback", 572, 188, 136, 230, kThWindow);
+    c.Panel("rulelistback", 572, 188, 136, 230, kThWindow);
 }
 
 void Board(CWriter& c)
 {
     c.Open("WinMainTH", 0, 0, kTreasureW, kTreasureH);
-    c.Open("WinMainBuyHammer", 400, 250, 170, 160, kThWindow);
+    // The chances on sale, under 购买机会 and clear of the buttons under them; the dialog writes
+    // the same captions.
+    static const char* const kOffers[] = {"1次50MB", "2次75MB", "3次100MB", "4次125MB", "5次150MB"};
+    c.Open("WinMainBuyHammer", 400, 240, 170, 150, kThWindow);
     for (int n = 1; n <= 5; ++n)
-        c.Button(ThName("BuyHammer", n), 10, 8 + (n - 1) * 30, 150, "");
+        c.Button(ThName("BuyHammer", n), 10, 6 + (n - 1) * 28, 150, kOffers[n - 1]);
     c.Close();
     c.Button("close", kTreasureW - 34, 6, 28, "X");
     c.Label("TitleTH", 20, 14, 200, "藏宝屋 砸罐子");
@@ -229,12 +257,9 @@ const std::vector<SFrontDoorPicture>& TreasureHousePictures()
         const uint32_t side = uint32_t(kTreasureJarSide);
         std::vector<SFrontDoorPicture> out = {
             {kThFolder, kThPanel, uint32_t(kTreasureW), uint32_t(kTreasureH), kTreasurePanelColour, 0xFF20140Au},
-            {kThFolder, kThWindow, 240, 130, 0xFF6A4A2Au, 0xFF4A3018u},
-            {kThFolder, kThButton, 90, 24, 0xFFF0D890u, 0xFFC8A050u},
             {kThFolder, kThRow, 540, 100, 0xFF503418u, 0xFF503418u},
             {kThFolder, kThMark, 20, 20, 0xFFC0C0C0u, 0xFFC0C0C0u},
             {kThFolder, kThLantern, 60, 60, 0xFFFF6020u, 0xFFFFA040u},
-            {kThFolder, kThDevil, 240, 130, 0xFF501020u, 0xFF300818u},
             {kThFolder, kThBadgeEmpty, uint32_t(kThBadgeSide), uint32_t(kThBadgeSide), 0xFF604830u, 0xFF604830u},
             {kThFolder, kThDigits, 12, 20, 0xFFFFFFFFu, 0xFFD0D0D0u},
             {kThFolder, "gold.an", side, side, kTreasureGoldColour, kTreasureGoldColour},
@@ -253,6 +278,14 @@ const std::vector<SFrontDoorPicture>& TreasureHousePictures()
             if (content != -5)
                 add("pt_" + std::to_string(content) + ".an", uint32_t(kThObtainedSide), uint32_t(kThObtainedSide),
                     TreasureObtainedColour(content));
+        }
+        // The looks at every size the layout shows them.
+        TreasureHouseLayout();
+        for (const auto& [stem, w, h] : Looks().All()) {
+            const uint32_t top = stem == kThButton ? 0xFFF0D890u : stem == kThDevil ? 0xFF501020u : 0xFF6A4A2Au;
+            const uint32_t bottom = stem == kThButton ? 0xFFC8A050u : stem == kThDevil ? 0xFF300818u : 0xFF4A3018u;
+            add(CSizedLooks::NameOf(stem, w, h), uint32_t(w), uint32_t(h), top);
+            out.back().bottom = bottom;
         }
         for (int v = 1; v <= kTreasureBadges; ++v)
             add(std::to_string(v) + ".an", uint32_t(kThBadgeSide), uint32_t(kThBadgeSide), 0xFF000000u | uint32_t(60 + v * 25) << 8 | 0xC0u);

@@ -1,0 +1,31 @@
+#pragma once
+// A control draws its picture at the picture's own size, so a look shown at several sizes needs a
+// picture for each: `<stem>_<w>x<h>`. A layout writer names the pictures as it places its
+// controls; its picture list then makes every one that was named.
+#include <set>
+#include <string>
+#include <tuple>
+
+namespace testsupport {
+
+class CSizedLooks {
+public:
+    using SLook = std::tuple<std::string, int, int>; // stem, width, height
+
+    // The picture of look `stem` at w x h, remembered for the picture list.
+    std::string Name(const std::string& stem, int w, int h)
+    {
+        m_looks.insert({stem, w, h});
+        return NameOf(stem, w, h);
+    }
+    static std::string NameOf(const std::string& stem, int w, int h)
+    {
+        return stem + "_" + std::to_string(w) + "x" + std::to_string(h);
+    }
+    const std::set<SLook>& All() const { return m_looks; }
+
+private:
+    std::set<SLook> m_looks;
+};
+
+} // namespace testsupport
