@@ -34,7 +34,7 @@ struct GlProgram {
     GLint world = -1, view = -1, proj = -1, normalMatrix = -1, texMat = -1, vp = -1, pix = -1;
     GLint matDiffuse = -1, matAmbient = -1, matSpecular = -1, matEmissive = -1, matPower = -1, globalAmbient = -1;
     GLint lDiffuse = -1, lSpecular = -1, lAmbient = -1, lPos = -1, lDir = -1, lAtt = -1, lSpot = -1;
-    GLint tfactor = -1, alphaRef = -1, flipY = -1;
+    GLint tfactor = -1, alphaRef = -1;
     uint64_t serialTransforms = 0, serialLights = 0, serialMaterial = 0, serialMisc = 0;
     uint32_t worldUploaded = 0;
 };
@@ -233,21 +233,24 @@ GlBackend::~GlBackend()
     // devices of the process (and the window) may still need.
 }
 
-Result GlBackend::CreateContext(SDL_Window* window, uint32_t width, uint32_t height, bool vsync)
+Result GlBackend::CreateContext(SDL_Window* window, uint32_t width, uint32_t height, bool vsync,
+                                Format backBufferFormat)
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     if (!window) {
-        // A hidden window of our own is never shown, so it may keep an alpha channel, as a back
+        // A hidden window of our own is never shown, so it may have an alpha channel, as a back
         // buffer of a format with alpha needs when it is drawn in the window (a shown window with
         // alpha would let a compositor show the desktop through it).
-        SetWindowBufferAttributes(true);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             std::fprintf(stderr, "gfx: no video: %s\n", SDL_GetError());
             return ERR_NOTAVAILABLE;
         }
+        // (Set once video runs: SDL ignores them before.)
+        const Format format = backBufferFormat == FMT_UNKNOWN ? FMT_X8R8G8B8 : backBufferFormat;
+        SetWindowBufferAttributes(TargetInternal(format) == GL_RGBA8);
         window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, int(std::max(1u, width)),
                                   int(std::max(1u, height)), SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         if (!window) {
@@ -285,7 +288,8 @@ Result GlBackend::CreateContext(SDL_Window* window, uint32_t width, uint32_t hei
         glGetIntegerv(GL_ALPHA_BITS, &a);
         glGetIntegerv(GL_DEPTH_BITS, &d);
         glGetIntegerv(GL_STENCIL_BITS, &st);
-        m_windowFit = r == 8 && g == 8 && b == 8 && (a == 0 || a == 8) && d == 24 && st == 8;
+        m_windowFit = r == 8 && g == 8 && b == 8 && (a == 0 || a == 8) && d == 24 && st == 8 &&
+                      (epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control"));
         m_windowAlpha = a;
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -607,7 +611,6 @@ GlProgram* GlBackend::ProgramFor(const ShaderKey& key)
     p->lSpot = loc("u_lSpot");
     p->tfactor = loc("u_tfactor");
     p->alphaRef = loc("u_alphaRef");
-    p->flipY = loc("u_flipY");
     glUseProgram(prog);
     m_applied->program = prog;
     for (int i = 0; i < 8; ++i) {
@@ -654,11 +657,12 @@ void GlBackend::SetWindowTarget(bool window)
 {
     if (m_applied->window == int32_t(window)) return;
     m_applied->window = int32_t(window);
-    // Drawn with its rows the other way round (the programs turn y over, u_flipY), a triangle turns
-    // its winding over too: the window's front faces are OpenGL's clockwise ones.
-    glFrontFace(window ? GL_CW : GL_CCW);
+    // Every target holds its top row first in memory, as the programs draw it; the window's rows
+    // run the other way in OpenGL's terms. With the upper-left origin OpenGL turns the window's
+    // rows over itself, culling and the rule for pixels on a triangle's edge included, so that a
+    // frame comes out in the window exactly as in a target of the back end's own.
+    if (m_windowFit) glClipControl(window ? GL_UPPER_LEFT : GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
     m_applied->viewport.X = 0xFFFFFFFFu;
-    ++m_serialMisc;
 }
 
 int32_t GlBackend::TargetRow(int32_t top, int32_t height) const
@@ -873,7 +877,6 @@ void GlBackend::UploadUniforms(GlProgram* p, const ShaderKey& key, const DeviceS
         ColorOf(st.RS(RS_TEXTUREFACTOR), c);
         if (p->tfactor >= 0) glUniform4fv(p->tfactor, 1, c);
         if (p->alphaRef >= 0) glUniform1f(p->alphaRef, float(st.RS(RS_ALPHAREF) & 0xFF));
-        if (p->flipY >= 0) glUniform1f(p->flipY, m_applied->window == 1 ? -1.0f : 1.0f);
         ColorOf(st.RS(RS_AMBIENT), c);
         if (p->globalAmbient >= 0) glUniform4fv(p->globalAmbient, 1, c);
     }

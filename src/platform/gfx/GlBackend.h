@@ -27,8 +27,9 @@ public:
     GlBackend();
     ~GlBackend() override;
 
-    // Makes the context on `window`, or on a hidden window of its own when `window` is null.
-    Result CreateContext(SDL_Window* window, uint32_t width, uint32_t height, bool vsync);
+    // Makes the context on `window`, or on a hidden window of its own when `window` is null (with
+    // an alpha channel when the back buffer's format has one).
+    Result CreateContext(SDL_Window* window, uint32_t width, uint32_t height, bool vsync, Format backBufferFormat);
 
     BackendKind Kind() const override { return BackendKind::OpenGL; }
     Result Open(const PresentParameters& params, Surface* backBuffer, Surface* depthBuffer) override;

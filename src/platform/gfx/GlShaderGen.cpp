@@ -109,8 +109,7 @@ std::string VertexShaderSource(const ShaderKey& k)
     for (int i = 0; i < 8; ++i) s << "attribute vec4 a_tex" << i << ";\n";
     uint32_t worldCount = k.indexedBlend ? kGlMaxBlendMatrices : (k.blendCount ? k.blendCount : 1);
     s << "uniform mat4 u_world[" << worldCount << "];\nuniform mat4 u_view;\nuniform mat4 u_proj;\n"
-         "uniform mat3 u_normalMatrix;\nuniform mat4 u_texMat[8];\nuniform vec4 u_vp;\nuniform vec2 u_pix;\n"
-         "uniform float u_flipY;\n";
+         "uniform mat3 u_normalMatrix;\nuniform mat4 u_texMat[8];\nuniform vec4 u_vp;\nuniform vec2 u_pix;\n";
     s << "uniform vec4 u_matDiffuse;\nuniform vec4 u_matAmbient;\nuniform vec4 u_matSpecular;\n"
          "uniform vec4 u_matEmissive;\nuniform float u_matPower;\nuniform vec4 u_globalAmbient;\n";
     s << "uniform vec4 u_lDiffuse[8];\nuniform vec4 u_lSpecular[8];\nuniform vec4 u_lAmbient[8];\n"
@@ -226,9 +225,6 @@ std::string VertexShaderSource(const ShaderKey& k)
             s << "  v_tc" << I << " = " << tc << ";\n";
         }
     }
-    // Targets are drawn with their top row first in memory; the window's rows run the other way
-    // in OpenGL's terms (-1 there, 1 for every other target).
-    s << "  gl_Position.y = gl_Position.y * u_flipY;\n";
     s << "}\n";
     return s.str();
 }
