@@ -31,6 +31,10 @@ bool Window::Create(const std::string& titleGbk, int clientWidth, int clientHeig
     gfx::SetWindowBufferAttributes(false);
     const std::string title = GbkToUtf8(titleGbk);
     m_window = SDL_CreateWindow(title.c_str(), 0, 0, clientWidth, clientHeight, flags);
+    if (!m_window) { // no visual with those buffers: the device draws into buffers of its own then
+        SDL_GL_ResetAttributes();
+        m_window = SDL_CreateWindow(title.c_str(), 0, 0, clientWidth, clientHeight, flags);
+    }
     if (!m_window) // a video driver without OpenGL still gives a window for the null renderer
         m_window = SDL_CreateWindow(title.c_str(), 0, 0, clientWidth, clientHeight, flags & ~SDL_WINDOW_OPENGL);
     if (!m_window) {

@@ -787,6 +787,9 @@ std::vector<std::vector<uint32_t>> DrawTheSameFrame(Device* d)
     d->SetTexture(0, copy);
     quad(599.5f, 99.5f, 791.5f, 291.5f, 0xFFFFFFFFu, 0.0f);
     d->SetTexture(0, nullptr);
+    // Edges through pixel centres: the rule for pixels on an edge decides which rows and columns
+    // the quad takes (the left and top ones).
+    quad(200.0f, 450.0f, 220.0f, 462.0f, 0xFF8040C0u, 0.0f);
     // Pixels from memory into the back buffer, then drawn over.
     Surface* mem = nullptr;
     d->CreateOffscreenPlainSurface(64, 32, FMT_A8R8G8B8, POOL_SYSTEMMEM, &mem);
@@ -855,6 +858,10 @@ TEST(GfxWindowTarget, TheWindowAndATextureOfItsOwnHoldTheSameFrame)
     // The frame is not trivial: the scene, the stencil quad, the fill and the copy all show.
     const std::vector<uint32_t>& back = frames[0][0];
     EXPECT_EQ(back[size_t(50) * 800 + 740], 0xFFAA5500u);
+    EXPECT_EQ(back[size_t(450) * 800 + 200], 0xFF8040C0u);
+    EXPECT_EQ(back[size_t(461) * 800 + 219], 0xFF8040C0u);
+    EXPECT_NE(back[size_t(462) * 800 + 210], 0xFF8040C0u);
+    EXPECT_NE(back[size_t(455) * 800 + 220], 0xFF8040C0u);
     EXPECT_EQ(frames[0][1], back);
     EXPECT_EQ(frames[0][2], back);
     EXPECT_EQ(frames[0][3][0], 0xFF0000FFu);

@@ -236,10 +236,13 @@ GlBackend::~GlBackend()
 Result GlBackend::CreateContext(SDL_Window* window, uint32_t width, uint32_t height, bool vsync,
                                 Format backBufferFormat)
 {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    auto contextAttributes = [] {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    };
+    contextAttributes();
     if (!window) {
         // A hidden window of our own is never shown, so it may have an alpha channel, as a back
         // buffer of a format with alpha needs when it is drawn in the window (a shown window with
@@ -251,8 +254,16 @@ Result GlBackend::CreateContext(SDL_Window* window, uint32_t width, uint32_t hei
         // (Set once video runs: SDL ignores them before.)
         const Format format = backBufferFormat == FMT_UNKNOWN ? FMT_X8R8G8B8 : backBufferFormat;
         SetWindowBufferAttributes(TargetInternal(format) == GL_RGBA8);
-        window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, int(std::max(1u, width)),
-                                  int(std::max(1u, height)), SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        auto make = [&] {
+            return SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, int(std::max(1u, width)),
+                                    int(std::max(1u, height)), SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        };
+        window = make();
+        if (!window) { // no visual with those buffers: the targets are all framebuffer objects then
+            SDL_GL_ResetAttributes();
+            contextAttributes();
+            window = make();
+        }
         if (!window) {
             std::fprintf(stderr, "gfx: no window: %s\n", SDL_GetError());
             return ERR_NOTAVAILABLE;
