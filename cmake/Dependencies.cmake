@@ -21,8 +21,11 @@ find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
 
 add_library(qel_thirdparty INTERFACE)
 target_include_directories(qel_thirdparty SYSTEM INTERFACE ${STB_INCLUDE_DIR} ${ASIO_INCLUDE_DIR})
+# FFmpeg's headers only: the video code loads its libraries when a recording starts
+# (src/platform/video/FfmpegLibrary.h), so that no other run maps them.
+target_include_directories(qel_thirdparty SYSTEM INTERFACE ${FFMPEG_INCLUDE_DIRS})
 target_compile_definitions(qel_thirdparty INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
 target_link_libraries(qel_thirdparty INTERFACE
   SDL2::SDL2 OpenSSL::SSL OpenSSL::Crypto pugixml::pugixml
-  PkgConfig::EPOXY PkgConfig::FREETYPE PkgConfig::LUA PkgConfig::VORBIS PkgConfig::FFMPEG PkgConfig::PNG PkgConfig::ZLIB PkgConfig::XLIB
+  PkgConfig::EPOXY PkgConfig::FREETYPE PkgConfig::LUA PkgConfig::VORBIS PkgConfig::PNG PkgConfig::ZLIB PkgConfig::XLIB
   Threads::Threads ${CMAKE_DL_LIBS})

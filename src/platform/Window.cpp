@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/EventPump.h"
+#include "platform/gfx/GlBackend.h"
 #include "platform/TextCodec.h"
 
 namespace plat {
@@ -26,8 +27,14 @@ bool Window::Create(const std::string& titleGbk, int clientWidth, int clientHeig
     m_clientWidth = clientWidth;
     m_clientHeight = clientHeight;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
+    // The window's visual is chosen as it is made: the device may draw straight into it.
+    gfx::SetWindowBufferAttributes(false);
     const std::string title = GbkToUtf8(titleGbk);
     m_window = SDL_CreateWindow(title.c_str(), 0, 0, clientWidth, clientHeight, flags);
+    if (!m_window) { // no visual with those buffers: the device draws into buffers of its own then
+        SDL_GL_ResetAttributes();
+        m_window = SDL_CreateWindow(title.c_str(), 0, 0, clientWidth, clientHeight, flags);
+    }
     if (!m_window) // a video driver without OpenGL still gives a window for the null renderer
         m_window = SDL_CreateWindow(title.c_str(), 0, 0, clientWidth, clientHeight, flags & ~SDL_WINDOW_OPENGL);
     if (!m_window) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Settings.h"
 #include "platform/gfx/GlBackend.h"
 #include "platform/gfx/ImageFile.h"
 #include "platform/math/Math.h"
@@ -684,4 +685,189 @@ TEST_F(PixelFixture, IndexedVertexBlendingClipPlanesAndPointLights)
     EXPECT_TRUE(Near(At(px, 410, 10), 0xFF009800u, 3)) << "point light in front";
     EXPECT_TRUE(Near(At(px, 510, 10), 0xFFFC0000u, 4)) << "inside the spot's cone";
     EXPECT_EQ(At(px, 610, 10), 0xFF000000u) << "outside the spot's cone";
+}
+
+namespace {
+
+struct ColorVertex {
+    float x, y, z;
+    uint32_t color;
+};
+
+// One frame that uses the back buffer and the automatic depth buffer every way the engine can: a
+// clear of a viewport and of rectangles, depth-tested and culled triangles in perspective, blended
+// and stencil-tested quads, a draw without a depth buffer, a fill, copies out of and into the back
+// buffer, a target of its own drawn with the automatic depth buffer. Gives the back buffer after
+// the frame, the front buffer after it is presented and the front buffer after the next frame's
+// first clear.
+std::vector<std::vector<uint32_t>> DrawTheSameFrame(Device* d)
+{
+    auto quad = [d](float x0, float y0, float x1, float y1, uint32_t color, float z) {
+        const TLVertex v[4] = {{x0, y0, z, 1, color, 0, 0}, {x1, y0, z, 1, color, 1, 0},
+                               {x0, y1, z, 1, color, 0, 1}, {x1, y1, z, 1, color, 1, 1}};
+        d->SetFVF(kTL);
+        d->DrawPrimitiveUP(PT_TRIANGLESTRIP, 2, v, sizeof(TLVertex));
+    };
+    // Triangles at random places and depths in front of the camera (a fixed sequence).
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return float(seed >> 8) / float(1u << 24);
+    };
+    std::vector<ColorVertex> triangles;
+    for (int i = 0; i < 3 * 80; ++i)
+        triangles.push_back({next() * 4 - 2, next() * 3 - 1.5f, next() * 4 - 1, 0x80000000u | (seed & 0xFFFFFFu)});
+    auto scene = [&](uint32_t cull) {
+        Matrix view, proj, world;
+        Vector3 eye(0.3f, 0.4f, -4), at(0, 0, 0), up(0, 1, 0);
+        MatrixLookAtLH(&view, &eye, &at, &up);
+        MatrixPerspectiveFovLH(&proj, kPi / 3, 800.0f / 600.0f, 0.5f, 20.0f);
+        MatrixRotationY(&world, 0.4f);
+        d->SetTransform(TS_VIEW, &view);
+        d->SetTransform(TS_PROJECTION, &proj);
+        d->SetTransform(TS_WORLD, &world);
+        d->SetRenderState(RS_LIGHTING, 0);
+        d->SetRenderState(RS_ZENABLE, 1);
+        d->SetRenderState(RS_CULLMODE, cull);
+        d->SetFVF(FVF_XYZ | FVF_DIFFUSE);
+        d->DrawPrimitiveUP(PT_TRIANGLELIST, 40, triangles.data(), sizeof(ColorVertex));
+        d->SetRenderState(RS_ALPHABLENDENABLE, 1);
+        d->SetRenderState(RS_SRCBLEND, BLEND_SRCALPHA);
+        d->SetRenderState(RS_DESTBLEND, BLEND_INVSRCALPHA);
+        d->DrawPrimitiveUP(PT_TRIANGLELIST, 40, triangles.data() + 120, sizeof(ColorVertex));
+        d->SetRenderState(RS_ALPHABLENDENABLE, 0);
+    };
+    std::vector<std::vector<uint32_t>> out;
+    d->BeginScene();
+    d->Clear(0, nullptr, CLEAR_TARGET | CLEAR_ZBUFFER | CLEAR_STENCIL, 0xFF102030u, 1.0f, 0);
+    Viewport part;
+    part.X = 100, part.Y = 50, part.Width = 300, part.Height = 200;
+    d->SetViewport(&part);
+    const Rect rects[2] = {{50, 20, 250, 120}, {300, 200, 500, 400}};
+    d->Clear(2, rects, CLEAR_TARGET | CLEAR_STENCIL, 0xFF405060u, 1.0f, 1);
+    scene(CULL_CCW);
+    Viewport whole;
+    whole.Width = 800, whole.Height = 600;
+    d->SetViewport(&whole);
+    scene(CULL_CW);
+    // Stencil: the quad shows only where the rectangles' clear wrote 1.
+    d->SetRenderState(RS_ZENABLE, 0);
+    d->SetRenderState(RS_STENCILENABLE, 1);
+    d->SetRenderState(RS_STENCILFUNC, CMP_EQUAL);
+    d->SetRenderState(RS_STENCILREF, 1);
+    quad(119.5f, 9.5f, 519.5f, 309.5f, 0xFFC0C000u, 0.5f);
+    d->SetRenderState(RS_STENCILENABLE, 0);
+    // Without a depth buffer the depth test is off, and the stencil test too.
+    Surface* depth = nullptr;
+    d->GetDepthStencilSurface(&depth);
+    d->SetDepthStencilSurface(nullptr);
+    d->SetRenderState(RS_ZENABLE, 1);
+    d->SetRenderState(RS_STENCILENABLE, 1);
+    quad(599.5f, 399.5f, 699.5f, 499.5f, 0xFF00C0C0u, 0.99f);
+    d->SetRenderState(RS_STENCILENABLE, 0);
+    d->SetDepthStencilSurface(depth);
+    Surface* back = nullptr;
+    d->GetBackBuffer(0, 0, 0, &back);
+    const Rect fill{700, 20, 780, 90};
+    d->ColorFill(back, &fill, 0xFFAA5500u);
+    // A copy out of the back buffer, scaled, drawn back in elsewhere.
+    Texture* copy = nullptr;
+    d->CreateTexture(128, 128, 1, USAGE_RENDERTARGET, FMT_A8R8G8B8, POOL_DEFAULT, &copy);
+    Surface* level = nullptr;
+    copy->GetSurfaceLevel(0, &level);
+    const Rect from{80, 30, 480, 330};
+    d->StretchRect(back, &from, level, nullptr, TEXF_LINEAR);
+    // The copy is drawn into with the automatic depth buffer, which keeps what the scene wrote.
+    d->SetRenderTarget(0, level);
+    d->SetRenderState(RS_ZENABLE, 1);
+    quad(9.5f, 9.5f, 59.5f, 59.5f, 0xFFFF00FFu, 0.0f);
+    d->SetRenderTarget(0, back);
+    scene(CULL_NONE);
+    d->SetRenderState(RS_ZENABLE, 0);
+    d->SetTexture(0, copy);
+    quad(599.5f, 99.5f, 791.5f, 291.5f, 0xFFFFFFFFu, 0.0f);
+    d->SetTexture(0, nullptr);
+    // Edges through pixel centres: the rule for pixels on an edge decides which rows and columns
+    // the quad takes (the left and top ones).
+    quad(200.0f, 450.0f, 220.0f, 462.0f, 0xFF8040C0u, 0.0f);
+    // Pixels from memory into the back buffer, then drawn over.
+    Surface* mem = nullptr;
+    d->CreateOffscreenPlainSurface(64, 32, FMT_A8R8G8B8, POOL_SYSTEMMEM, &mem);
+    LockedRect lr;
+    mem->LockRect(&lr, nullptr, 0);
+    for (uint32_t i = 0; i < 64 * 32; ++i) static_cast<uint32_t*>(lr.pBits)[i] = 0xFF000000u | (i * 0x010305u);
+    mem->UnlockRect();
+    const Point at{20, 500};
+    d->UpdateSurface(mem, nullptr, back, &at);
+    quad(39.5f, 509.5f, 99.5f, 559.5f, 0x8000FF00u, 0.0f);
+    out.push_back(testsupport::ReadTarget(d));
+    d->EndScene();
+    d->Present(nullptr, nullptr, nullptr, nullptr);
+    Surface* front = nullptr;
+    d->CreateOffscreenPlainSurface(800, 600, FMT_A8R8G8B8, POOL_SYSTEMMEM, &front);
+    auto readFront = [&] {
+        d->GetFrontBufferData(0, front);
+        front->LockRect(&lr, nullptr, LOCK_READONLY);
+        const auto* p = static_cast<const uint32_t*>(lr.pBits);
+        out.emplace_back(p, p + 800 * 600);
+        front->UnlockRect();
+    };
+    readFront();
+    d->BeginScene();
+    d->Clear(0, nullptr, CLEAR_TARGET, 0xFF0000FFu, 1.0f, 0);
+    readFront();
+    out.push_back(testsupport::ReadTarget(d));
+    d->EndScene();
+    for (Surface* s : {front, mem, level, back, depth})
+        if (s) s->Release();
+    copy->Release();
+    return out;
+}
+
+} // namespace
+
+// The back buffer drawn in the window's own framebuffer (as on a software renderer) and in a
+// texture of the back end's own give the same pixels, to the bit, in every way it is used.
+TEST(GfxWindowTarget, TheWindowAndATextureOfItsOwnHoldTheSameFrame)
+{
+    testsupport::CDisplayDriverChoice driver;
+    driver.UseDisplay();
+    std::vector<std::vector<uint32_t>> frames[2];
+    for (int window = 0; window < 2; ++window) {
+        plat::GetSettings().SetInt("gfx.drawIntoWindow", window);
+        Device* d = testsupport::CreateTestDevice(BackendKind::OpenGL);
+        plat::GetSettings().Erase("gfx.drawIntoWindow");
+        if (!d) QEL_NO_DISPLAY();
+        auto* gl = static_cast<GlBackend*>(d->GetBackend());
+        ASSERT_EQ(gl->DrawsIntoWindow(), window == 1) << "this renderer under Xvfb draws into the window";
+        frames[window] = DrawTheSameFrame(d);
+        d->Release();
+    }
+    const char* const what[4] = {"the back buffer", "the presented frame", "the presented frame after a clear",
+                                 "the next frame's back buffer"};
+    ASSERT_EQ(frames[0].size(), 4u);
+    ASSERT_EQ(frames[1].size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(what[i]);
+        size_t differ = 0, first = 0;
+        for (size_t p = 0; p < frames[0][i].size(); ++p)
+            if (frames[0][i][p] != frames[1][i][p] && differ++ == 0) first = p;
+        EXPECT_EQ(differ, 0u) << "first at (" << first % 800 << ", " << first / 800 << "): 0x" << std::hex
+                              << frames[0][i][first] << " in a texture, 0x" << frames[1][i][first] << " in the window";
+    }
+    // The frame is not trivial: the scene, the stencil quad, the fill and the copy all show.
+    const std::vector<uint32_t>& back = frames[0][0];
+    EXPECT_EQ(back[size_t(50) * 800 + 740], 0xFFAA5500u);
+    EXPECT_EQ(back[size_t(450) * 800 + 200], 0xFF8040C0u);
+    EXPECT_EQ(back[size_t(461) * 800 + 219], 0xFF8040C0u);
+    EXPECT_NE(back[size_t(462) * 800 + 210], 0xFF8040C0u);
+    EXPECT_NE(back[size_t(455) * 800 + 220], 0xFF8040C0u);
+    EXPECT_EQ(frames[0][1], back);
+    EXPECT_EQ(frames[0][2], back);
+    EXPECT_EQ(frames[0][3][0], 0xFF0000FFu);
+    size_t distinct = 0;
+    std::vector<uint32_t> sorted = back;
+    std::sort(sorted.begin(), sorted.end());
+    distinct = size_t(std::unique(sorted.begin(), sorted.end()) - sorted.begin());
+    EXPECT_GT(distinct, 100u);
 }

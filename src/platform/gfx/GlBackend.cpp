@@ -47,6 +47,8 @@ struct GlBackend::Applied {
     GLuint program = 0;
     uint32_t clipPlanes = 0xFFFFFFFFu;
     uint32_t fvf = 0xFFFFFFFFu;
+    bool depthAttached = false;
+    int32_t window = -1;  // the target is the window (1), another target (0), not known (-1)
 };
 
 namespace {
@@ -204,6 +206,15 @@ void KeepHeapForSoftwareRenderer()
 
 } // namespace
 
+void SetWindowBufferAttributes(bool alpha)
+{
+    // The depth and stencil buffer of the window has the format of the back end's own (24 and 8
+    // bits), so that the window can stand in for the back buffer and its depth buffer.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, alpha ? 8 : 0);
+}
+
 GlBackend::GlBackend() : m_applied(std::make_unique<Applied>()) {}
 
 GlBackend::~GlBackend()
@@ -222,19 +233,37 @@ GlBackend::~GlBackend()
     // devices of the process (and the window) may still need.
 }
 
-Result GlBackend::CreateContext(SDL_Window* window, uint32_t width, uint32_t height, bool vsync)
+Result GlBackend::CreateContext(SDL_Window* window, uint32_t width, uint32_t height, bool vsync,
+                                Format backBufferFormat)
 {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    auto contextAttributes = [] {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    };
+    contextAttributes();
     if (!window) {
+        // A hidden window of our own is never shown, so it may have an alpha channel, as a back
+        // buffer of a format with alpha needs when it is drawn in the window (a shown window with
+        // alpha would let a compositor show the desktop through it).
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             std::fprintf(stderr, "gfx: no video: %s\n", SDL_GetError());
             return ERR_NOTAVAILABLE;
         }
-        window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, int(std::max(1u, width)),
-                                  int(std::max(1u, height)), SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        // (Set once video runs: SDL ignores them before.)
+        const Format format = backBufferFormat == FMT_UNKNOWN ? FMT_X8R8G8B8 : backBufferFormat;
+        SetWindowBufferAttributes(TargetInternal(format) == GL_RGBA8);
+        auto make = [&] {
+            return SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, int(std::max(1u, width)),
+                                    int(std::max(1u, height)), SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        };
+        window = make();
+        if (!window) { // no visual with those buffers: the targets are all framebuffer objects then
+            SDL_GL_ResetAttributes();
+            contextAttributes();
+            window = make();
+        }
         if (!window) {
             std::fprintf(stderr, "gfx: no window: %s\n", SDL_GetError());
             return ERR_NOTAVAILABLE;
@@ -243,6 +272,8 @@ Result GlBackend::CreateContext(SDL_Window* window, uint32_t width, uint32_t hei
     }
     m_window = window;
     SDL_GLContext ctx = SDL_GL_CreateContext(window);
+    // Windows made later (shown ones) get no alpha channel.
+    SetWindowBufferAttributes(false);
     if (!ctx) {
         std::fprintf(stderr, "gfx: no OpenGL context: %s\n", SDL_GetError());
         return ERR_NOTAVAILABLE;
@@ -257,6 +288,21 @@ Result GlBackend::CreateContext(SDL_Window* window, uint32_t width, uint32_t hei
     SDL_GL_SetSwapInterval(vsync ? 1 : 0);
     m_software = IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     if (m_software) KeepHeapForSoftwareRenderer();
+    // A software renderer on X keeps the window's back buffer as it was after a swap (it copies
+    // the buffer to the window), so the presented frame can still be read from it.
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (m_software && video && std::strcmp(video, "x11") == 0 && GetSettings().GetInt("gfx.drawIntoWindow", 1) != 0) {
+        GLint r = 0, g = 0, b = 0, a = 0, d = 0, st = 0;
+        glGetIntegerv(GL_RED_BITS, &r);
+        glGetIntegerv(GL_GREEN_BITS, &g);
+        glGetIntegerv(GL_BLUE_BITS, &b);
+        glGetIntegerv(GL_ALPHA_BITS, &a);
+        glGetIntegerv(GL_DEPTH_BITS, &d);
+        glGetIntegerv(GL_STENCIL_BITS, &st);
+        m_windowFit = r == 8 && g == 8 && b == 8 && (a == 0 || a == 8) && d == 24 && st == 8 &&
+                      (epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control"));
+        m_windowAlpha = a;
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glMatrixMode(GL_MODELVIEW);
@@ -281,11 +327,12 @@ void GlBackend::ForgetState()
     m_applied->program = 0;
     m_applied->clipPlanes = 0xFFFFFFFFu;
     m_applied->fvf = 0xFFFFFFFFu;
+    m_applied->window = -1;
     m_enabledArrays = 0xFFFFFFFFu;
     m_activeUnit = kUnknown;
     for (uint32_t& t : m_boundTextures) t = kUnknown;
     m_arrayBuffer = m_elementBuffer = kUnknown;
-    m_targetFbo = 0;
+    m_targetFbo = kUnknown;
     m_program = nullptr;
     m_keyFvf = m_keyTextures = kUnknown;
     m_attribFvf = m_attribBuffer = kUnknown;
@@ -300,6 +347,7 @@ Result GlBackend::Open(const PresentParameters& params, Surface* backBuffer, Sur
 void GlBackend::Close()
 {
     m_frontInBackBuffer = false;
+    m_useWindow = m_backInWindow = m_depthInWindow = false;
     m_backBuffer = nullptr;
     m_depthBuffer = nullptr;
 }
@@ -328,6 +376,9 @@ Result GlBackend::Resize(const PresentParameters& params, Surface* backBuffer, S
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     ForgetState();
+    // The new buffers hold nothing yet: they start where they will be drawn.
+    ChooseWindowUse();
+    m_backInWindow = m_depthInWindow = m_useWindow;
     return OK;
 }
 
@@ -354,7 +405,7 @@ void GlBackend::DeleteForgotten()
                                                                : std::get<2>(it->first) == o->name;
                 if (uses) {
                     if (m_applied->fbo == it->second) m_applied->fbo = 0xFFFFFFFFu;
-                    if (m_targetFbo == it->second) m_targetFbo = 0;
+                    if (m_targetFbo == it->second) m_targetFbo = kUnknown;
                     glDeleteFramebuffers(1, &it->second);
                     it = m_fbos.erase(it);
                 } else {
@@ -454,6 +505,10 @@ uint32_t GlBackend::FramebufferFor(Surface* color, Surface* depth)
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     if (tex) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, level);
     if (rb) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, rb);
+    if (!tex) {
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+    }
     m_fbos[key] = fbo;
     m_applied->fbo = fbo;
     return fbo;
@@ -584,20 +639,95 @@ void GlBackend::BindTarget(const DeviceState& st, uint32_t dirty)
     if (m_frontInBackBuffer && st.renderTarget == m_backBuffer) KeepPresentedFrame(false);
     // The targets' framebuffer is looked up again only when the targets changed or something else
     // was bound since.
-    if ((dirty & DIRTY_TARGETS) || !m_targetFbo || m_applied->fbo != m_targetFbo) {
-        GLuint fbo = FramebufferFor(st.renderTarget, st.depthStencil);
+    if ((dirty & DIRTY_TARGETS) || m_targetFbo == kUnknown || m_applied->fbo != m_targetFbo) {
+        const bool window = IsWindowTarget(st);
+        if (st.renderTarget == m_backBuffer) MoveBackBuffer(window);
+        if (st.depthStencil && st.depthStencil == m_depthBuffer) MoveDepthBuffer(window);
+        GLuint fbo = window ? 0 : FramebufferFor(st.renderTarget, st.depthStencil);
         if (m_applied->fbo != fbo) {
             glBindFramebuffer(GL_FRAMEBUFFER, fbo);
             m_applied->fbo = fbo;
         }
         m_targetFbo = fbo;
+        SetWindowTarget(window);
     }
     const Viewport& vp = st.viewport;
     if (!(m_applied->viewport == vp)) {
-        glViewport(GLint(vp.X), GLint(vp.Y), GLsizei(vp.Width), GLsizei(vp.Height));
+        glViewport(GLint(vp.X), TargetRow(int32_t(vp.Y), int32_t(vp.Height)), GLsizei(vp.Width), GLsizei(vp.Height));
         glDepthRange(vp.MinZ, vp.MaxZ);
         m_applied->viewport = vp;
     }
+}
+
+bool GlBackend::IsWindowTarget(const DeviceState& st) const
+{
+    return m_useWindow && st.renderTarget == m_backBuffer && (!st.depthStencil || st.depthStencil == m_depthBuffer);
+}
+
+void GlBackend::SetWindowTarget(bool window)
+{
+    if (m_applied->window == int32_t(window)) return;
+    m_applied->window = int32_t(window);
+    // Every target holds its top row first in memory, as the programs draw it; the window's rows
+    // run the other way in OpenGL's terms. With the upper-left origin OpenGL turns the window's
+    // rows over itself, culling and the rule for pixels on a triangle's edge included, so that a
+    // frame comes out in the window exactly as in a target of the back end's own.
+    if (m_windowFit) glClipControl(window ? GL_UPPER_LEFT : GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+    m_applied->viewport.X = 0xFFFFFFFFu;
+}
+
+int32_t GlBackend::TargetRow(int32_t top, int32_t height) const
+{
+    return m_applied->window == 1 ? int32_t(m_height) - top - height : top;
+}
+
+void GlBackend::ChooseWindowUse()
+{
+    m_useWindow = false;
+    m_targetFbo = kUnknown;
+    if (!m_windowFit || !m_backBuffer || m_backBuffer->GetContainer()) return;
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(m_window, &w, &h);
+    const bool alpha = TargetInternal(m_backBuffer->GetFormat()) == GL_RGBA8;
+    m_useWindow = uint32_t(w) == m_width && uint32_t(h) == m_height && m_backBuffer->Width() == m_width &&
+                  m_backBuffer->Height() == m_height && m_windowAlpha == (alpha ? 8 : 0) &&
+                  (!m_depthBuffer || (m_depthBuffer->Width() == m_width && m_depthBuffer->Height() == m_height));
+}
+
+// Both copies keep the rows as they lie in memory: top row first in the back end's own objects,
+// and (in OpenGL's bottom-up terms) the window's rows run the other way.
+void GlBackend::MoveBackBuffer(bool toWindow)
+{
+    if (!m_backBuffer || m_backInWindow == toWindow) return;
+    const GLuint own = FramebufferFor(m_backBuffer, nullptr);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, toWindow ? own : 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, toWindow ? 0 : own);
+    glBlitFramebuffer(0, 0, GLint(m_width), GLint(m_height), 0, GLint(m_height), GLint(m_width), 0, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_applied->fbo = 0;
+    m_targetFbo = kUnknown;
+    m_backInWindow = toWindow;
+}
+
+void GlBackend::MoveDepthBuffer(bool toWindow)
+{
+    if (!m_depthBuffer || m_depthInWindow == toWindow) return;
+    const GLuint own = FramebufferFor(nullptr, m_depthBuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, toWindow ? own : 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, toWindow ? 0 : own);
+    glBlitFramebuffer(0, 0, GLint(m_width), GLint(m_height), 0, GLint(m_height), GLint(m_width), 0,
+                      GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_applied->fbo = 0;
+    m_targetFbo = kUnknown;
+    m_depthInWindow = toWindow;
+}
+
+uint32_t GlBackend::ColorFramebuffer(Surface* surface, bool* window)
+{
+    *window = surface == m_backBuffer && m_backInWindow;
+    return *window ? 0 : FramebufferFor(surface, nullptr);
 }
 
 void GlBackend::ApplyFixedState(const DeviceState& st)
@@ -626,8 +756,12 @@ void GlBackend::ApplyFixedState(const DeviceState& st)
             glDisable(GL_BLEND);
         }
     }
-    if (changed({RS_ZENABLE, RS_ZFUNC, RS_ZWRITEENABLE})) {
-        if (rs[RS_ZENABLE] && st.depthStencil) glEnable(GL_DEPTH_TEST); else glDisable(GL_DEPTH_TEST);
+    // Without a depth buffer of the state's the tests are off: the window's own depth buffer may be
+    // attached all the same (it may hold the automatic depth buffer's contents).
+    const bool depth = st.depthStencil != nullptr;
+    const bool depthChanged = !a.valid || a.depthAttached != depth;
+    if (depthChanged || changed({RS_ZENABLE, RS_ZFUNC, RS_ZWRITEENABLE})) {
+        if (rs[RS_ZENABLE] && depth) glEnable(GL_DEPTH_TEST); else glDisable(GL_DEPTH_TEST);
         glDepthFunc(CompareFunc(rs[RS_ZFUNC]));
         glDepthMask(rs[RS_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
     }
@@ -662,8 +796,8 @@ void GlBackend::ApplyFixedState(const DeviceState& st)
         uint32_t f = rs[RS_FILLMODE];
         glPolygonMode(GL_FRONT_AND_BACK, f == FILL_POINT ? GL_POINT : f == FILL_WIREFRAME ? GL_LINE : GL_FILL);
     }
-    if (changed({RS_STENCILENABLE})) {
-        if (rs[RS_STENCILENABLE]) glEnable(GL_STENCIL_TEST); else glDisable(GL_STENCIL_TEST);
+    if (depthChanged || changed({RS_STENCILENABLE})) {
+        if (rs[RS_STENCILENABLE] && depth) glEnable(GL_STENCIL_TEST); else glDisable(GL_STENCIL_TEST);
     }
     // Set whether or not the test is on: the values are remembered as applied either way.
     if (changed({RS_STENCILFUNC, RS_STENCILREF, RS_STENCILMASK, RS_STENCILWRITEMASK})) {
@@ -687,6 +821,7 @@ void GlBackend::ApplyFixedState(const DeviceState& st)
     }
     std::memcpy(a.rs, rs, sizeof a.rs);
     a.fvf = st.fvf;
+    a.depthAttached = depth;
     a.valid = true;
 }
 
@@ -1005,6 +1140,17 @@ void GlBackend::KeepPresentedFrame(bool overwritesAll)
 {
     m_frontInBackBuffer = false;
     if (!m_backBuffer || !m_frontTexture) return;
+    if (m_backInWindow) {
+        // A copy, rows as they lie in memory. The renderer makes it while the frame goes on being
+        // recorded: nothing waits for it until the frame is presented.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, FrontFramebuffer());
+        glBlitFramebuffer(0, 0, GLint(m_width), GLint(m_height), 0, GLint(m_height), GLint(m_width), 0,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        m_applied->fbo = 0;
+        return;
+    }
     GlObject* back = EnsureSurface(m_backBuffer);
     const bool alike = !m_backBuffer->GetContainer() && back->kind == GlObject::TextureObject &&
                        m_backBuffer->Width() == m_width && m_backBuffer->Height() == m_height &&
@@ -1012,7 +1158,7 @@ void GlBackend::KeepPresentedFrame(bool overwritesAll)
     if (overwritesAll && alike) {
         // Nothing of the back buffer survives the write: the textures change places, no copy.
         std::swap(back->name, m_frontTexture);
-        m_targetFbo = 0;
+        m_targetFbo = kUnknown;
         return;
     }
     const GLuint from = FramebufferFor(m_backBuffer, nullptr);
@@ -1057,7 +1203,7 @@ void GlBackend::Clear(const DeviceState& st, uint32_t count, const Rect* rects, 
     // The viewport is cleared; rectangles are cut to it.
     glEnable(GL_SCISSOR_TEST);
     if (count == 0) {
-        glScissor(GLint(vp.X), GLint(vp.Y), GLsizei(vp.Width), GLsizei(vp.Height));
+        glScissor(GLint(vp.X), TargetRow(int32_t(vp.Y), int32_t(vp.Height)), GLsizei(vp.Width), GLsizei(vp.Height));
         glClear(mask);
     }
     for (uint32_t i = 0; i < count; ++i) {
@@ -1065,7 +1211,7 @@ void GlBackend::Clear(const DeviceState& st, uint32_t count, const Rect* rects, 
         int32_t r = std::min(rects[i].right, int32_t(vp.X + vp.Width));
         int32_t b = std::min(rects[i].bottom, int32_t(vp.Y + vp.Height));
         if (r <= l || b <= t) continue;
-        glScissor(l, t, r - l, b - t);
+        glScissor(l, TargetRow(t, b - t), r - l, b - t);
         glClear(mask);
     }
     glDisable(GL_SCISSOR_TEST);
@@ -1077,20 +1223,25 @@ Result GlBackend::Present()
     MakeCurrent();
     DeleteForgotten();
     if (!m_backBuffer) return ERR_INVALIDCALL;
-    // The presented frame stays in the back buffer's texture until the back buffer is written next
-    // (KeepPresentedFrame): a frame that starts with a clear of the whole back buffer then costs no copy.
-    GLuint back = FramebufferFor(m_backBuffer, nullptr);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, back);
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(m_window, &w, &h);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    // The window's rows run bottom up.
-    glBlitFramebuffer(0, 0, GLint(m_width), GLint(m_height), 0, h, w, 0, GL_COLOR_BUFFER_BIT,
-                      (uint32_t(w) == m_width && uint32_t(h) == m_height) ? GL_NEAREST : GL_LINEAR);
+    // The presented frame stays in the back buffer (the window or the back buffer's texture) until
+    // the back buffer is written next (KeepPresentedFrame).
+    if (!m_backInWindow) {
+        // A frame that starts with a clear of the whole texture then costs no copy.
+        GLuint back = FramebufferFor(m_backBuffer, nullptr);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, back);
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(m_window, &w, &h);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        // The window's rows run bottom up.
+        glBlitFramebuffer(0, 0, GLint(m_width), GLint(m_height), 0, h, w, 0, GL_COLOR_BUFFER_BIT,
+                          (uint32_t(w) == m_width && uint32_t(h) == m_height) ? GL_NEAREST : GL_LINEAR);
+    }
     SDL_GL_SwapWindow(m_window);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     m_applied->fbo = 0;
     m_frontInBackBuffer = true;
+    // A window of another size (or back) takes effect from the next frame on.
+    ChooseWindowUse();
     return OK;
 }
 
@@ -1099,11 +1250,15 @@ Result GlBackend::StretchRect(Surface* src, const Rect& s, Surface* dst, const R
     MakeCurrent();
     if (IsCompressed(src->GetFormat())) return ERR_INVALIDCALL;
     if (m_frontInBackBuffer && dst == m_backBuffer) KeepPresentedFrame(false);
-    GLuint from = FramebufferFor(src, nullptr);
-    GLuint to = FramebufferFor(dst, nullptr);
+    bool fromWindow = false, toWindow = false;
+    GLuint from = ColorFramebuffer(src, &fromWindow);
+    GLuint to = ColorFramebuffer(dst, &toWindow);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(s.left, s.top, s.right, s.bottom, d.left, d.top, d.right, d.bottom, GL_COLOR_BUFFER_BIT,
+    // The window's rows run bottom up: its rectangles are turned over.
+    const GLint h = GLint(m_height);
+    glBlitFramebuffer(s.left, fromWindow ? h - s.top : s.top, s.right, fromWindow ? h - s.bottom : s.bottom, d.left,
+                      toWindow ? h - d.top : d.top, d.right, toWindow ? h - d.bottom : d.bottom, GL_COLOR_BUFFER_BIT,
                       filter == TEXF_LINEAR ? GL_LINEAR : GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     m_applied->fbo = 0;
@@ -1114,7 +1269,8 @@ Result GlBackend::ReadBack(Surface* target, Surface* dest)
 {
     MakeCurrent();
     if (!CanConvert(dest->GetFormat())) return ERR_INVALIDCALL;
-    GLuint fbo = FramebufferFor(target, nullptr);
+    bool window = false;
+    GLuint fbo = ColorFramebuffer(target, &window);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     m_applied->fbo = fbo;
     const uint32_t w = target->Width(), h = target->Height();
@@ -1123,14 +1279,16 @@ Result GlBackend::ReadBack(Surface* target, Surface* dest)
     std::lock_guard<std::mutex> guard(dest->ContentLock());
     std::vector<uint8_t>& bytes = dest->Bytes();
     for (uint32_t y = 0; y < h; ++y)
-        ArgbToPixels(dest->GetFormat(), &pixels[size_t(y) * w], bytes.data() + size_t(y) * dest->Pitch(), w);
+        ArgbToPixels(dest->GetFormat(), &pixels[size_t(window ? h - 1 - y : y) * w],
+                     bytes.data() + size_t(y) * dest->Pitch(), w);
     return OK;
 }
 
 Result GlBackend::ReadFrontBuffer(Surface* dest)
 {
     MakeCurrent();
-    const GLuint fbo = m_frontInBackBuffer && m_backBuffer ? FramebufferFor(m_backBuffer, nullptr) : FrontFramebuffer();
+    bool window = false;
+    const GLuint fbo = m_frontInBackBuffer && m_backBuffer ? ColorFramebuffer(m_backBuffer, &window) : FrontFramebuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     m_applied->fbo = fbo;
     const uint32_t w = std::min(m_width, dest->Width()), h = std::min(m_height, dest->Height());
@@ -1141,7 +1299,8 @@ Result GlBackend::ReadFrontBuffer(Surface* dest)
     std::fill(bytes.begin(), bytes.end(), 0);
     // The frame sits at the top left of the display-sized surface.
     for (uint32_t y = 0; y < h; ++y)
-        std::memcpy(bytes.data() + size_t(y) * dest->Pitch(), &pixels[size_t(y) * m_width], size_t(w) * 4);
+        std::memcpy(bytes.data() + size_t(y) * dest->Pitch(), &pixels[size_t(window ? m_height - 1 - y : y) * m_width],
+                    size_t(w) * 4);
     return OK;
 }
 
@@ -1150,6 +1309,7 @@ Result GlBackend::UpdateSurface(Surface* src, const Rect& s, Surface* dst, int32
     MakeCurrent();
     if (!CanConvert(src->GetFormat())) return ERR_INVALIDCALL;
     if (m_frontInBackBuffer && dst == m_backBuffer) KeepPresentedFrame(false);
+    if (dst == m_backBuffer) MoveBackBuffer(false);
     const uint32_t w = uint32_t(s.right - s.left), h = uint32_t(s.bottom - s.top);
     std::vector<uint32_t> pixels(size_t(w) * h);
     {
@@ -1173,7 +1333,8 @@ Result GlBackend::ColorFill(Surface* surface, const Rect& r, Color color)
 {
     MakeCurrent();
     if (m_frontInBackBuffer && surface == m_backBuffer) KeepPresentedFrame(false);
-    GLuint fbo = FramebufferFor(surface, nullptr);
+    bool window = false;
+    GLuint fbo = ColorFramebuffer(surface, &window);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     m_applied->fbo = fbo;
     float c[4];
@@ -1181,7 +1342,7 @@ Result GlBackend::ColorFill(Surface* surface, const Rect& r, Color color)
     glClearColor(c[0], c[1], c[2], c[3]);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    glScissor(r.left, window ? GLint(m_height) - r.bottom : r.top, r.right - r.left, r.bottom - r.top);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
     m_applied->valid = false;

@@ -18,13 +18,18 @@ namespace plat::gfx {
 struct GlObject;
 struct GlProgram;
 
+// Asks SDL for the window buffers the OpenGL back end can draw a back buffer into (24-bit depth,
+// 8-bit stencil, and an alpha channel when `alpha`); call before a window for the device is made.
+void SetWindowBufferAttributes(bool alpha);
+
 class GlBackend : public Backend {
 public:
     GlBackend();
     ~GlBackend() override;
 
-    // Makes the context on `window`, or on a hidden window of its own when `window` is null.
-    Result CreateContext(SDL_Window* window, uint32_t width, uint32_t height, bool vsync);
+    // Makes the context on `window`, or on a hidden window of its own when `window` is null (with
+    // an alpha channel when the back buffer's format has one).
+    Result CreateContext(SDL_Window* window, uint32_t width, uint32_t height, bool vsync, Format backBufferFormat);
 
     BackendKind Kind() const override { return BackendKind::OpenGL; }
     Result Open(const PresentParameters& params, Surface* backBuffer, Surface* depthBuffer) override;
@@ -48,6 +53,8 @@ public:
     size_t ProgramCount() const { return m_programs.size(); }
     // True when the driver renders on the CPU (the heap is then kept mapped between frames).
     bool IsSoftware() const { return m_software; }
+    // True when the next frame's back buffer is the window's own framebuffer (tests).
+    bool DrawsIntoWindow() const { return m_useWindow; }
 
 private:
     struct Applied;
@@ -75,6 +82,20 @@ private:
     void Unbound(uint32_t textureOrBuffer, bool texture);
     // The framebuffer object drawing into the copy of the last presented frame.
     uint32_t FrontFramebuffer();
+    // Whether the window's own framebuffer serves as the back buffer (and the automatic depth
+    // buffer) for the next frame: its sizes and formats equal theirs (see docs/graphics.md).
+    void ChooseWindowUse();
+    bool IsWindowTarget(const DeviceState& state) const;
+    // Moves the back buffer's pixels (or the automatic depth buffer's) between the window and the
+    // back end's own texture (renderbuffer), when the next use needs them in the other place.
+    void MoveBackBuffer(bool toWindow);
+    void MoveDepthBuffer(bool toWindow);
+    // The framebuffer of `surface`'s pixels where they are now (0: the window's, rows bottom up).
+    uint32_t ColorFramebuffer(Surface* surface, bool* window);
+    // Records whether the window is the target drawn into; its rows run bottom up.
+    void SetWindowTarget(bool window);
+    // A row span [top, top + height) of the target in the framebuffer's own rows.
+    int32_t TargetRow(int32_t top, int32_t height) const;
     // The back buffer is about to be written while it still holds the presented frame: that frame
     // moves to the front texture (by exchanging the two textures when `overwritesAll`, else by a copy).
     void KeepPresentedFrame(bool overwritesAll);
@@ -92,6 +113,14 @@ private:
     uint32_t m_frontTexture = 0;
     int32_t m_frontInternal = 0;
     bool m_frontInBackBuffer = false;
+    // The window's framebuffer as the back buffer: allowed by the renderer and the window's formats
+    // (m_windowFit), chosen for the current sizes and format (m_useWindow); where the back buffer's
+    // and the automatic depth buffer's contents are now.
+    bool m_windowFit = false;
+    int32_t m_windowAlpha = 0;
+    bool m_useWindow = false;
+    bool m_backInWindow = false;
+    bool m_depthInWindow = false;
 
     std::mutex m_forgetLock;
     std::vector<GlObject*> m_forgotten;
@@ -108,7 +137,7 @@ private:
     uint32_t m_boundTextures[kMaxTextureStages] = {};
     uint32_t m_arrayBuffer = kUnknown;
     uint32_t m_elementBuffer = kUnknown;
-    uint32_t m_targetFbo = 0;             // the framebuffer of the state's targets, 0 when not known
+    uint32_t m_targetFbo = kUnknown;      // the framebuffer of the state's targets
     GlProgram* m_program = nullptr;       // the program of the last draw and what chose it
     ShaderKey m_key{};
     uint32_t m_keyFvf = kUnknown;

@@ -6,11 +6,7 @@
 
 #include "platform/audio/AudioDecoder.h"
 
-extern "C" {
-#include <libavutil/channel_layout.h>
-#include <libavutil/samplefmt.h>
-#include <libswresample/swresample.h>
-}
+#include "platform/video/FfmpegLibrary.h"
 
 namespace plat::video {
 
@@ -40,7 +36,8 @@ struct CTrackMixer::STrack {
     ~STrack() { Close(); }
     void Close()
     {
-        swr_free(&swr);
+        if (swr) // made through FFmpeg's table, which is loaded then
+            LoadedFfmpeg()->swr_free(&swr);
         decoder.reset();
         std::vector<int16_t>().swap(in);
         std::vector<int16_t>().swap(ready);
@@ -91,9 +88,10 @@ int CTrackMixer::Render(int16_t* out, int frames)
 
 void CTrackMixer::Add(STrack& t, int64_t from, int64_t to, int32_t* acc)
 {
+    const SFfmpeg* ff = LoadFfmpeg();
     if (!t.opened) {
         t.opened = true;
-        t.decoder = plat::audio::OpenDecoderFile(t.span.path);
+        t.decoder = ff ? plat::audio::OpenDecoderFile(t.span.path) : nullptr;
         const int channels = t.decoder ? t.decoder->Channels() : 0;
         const int rate = t.decoder ? t.decoder->Rate() : 0;
         if (!t.decoder || (channels != 1 && channels != 2) || rate < kLowestRate || rate > kHighestRate) {
@@ -103,18 +101,18 @@ void CTrackMixer::Add(STrack& t, int64_t from, int64_t to, int32_t* acc)
             t.Close();
         } else {
             AVChannelLayout inLayout, outLayout;
-            av_channel_layout_default(&inLayout, channels);
-            av_channel_layout_default(&outLayout, kChannels);
-            if (swr_alloc_set_opts2(&t.swr, &outLayout, AV_SAMPLE_FMT_S16, kRate, &inLayout, AV_SAMPLE_FMT_S16, rate, 0,
+            ff->av_channel_layout_default(&inLayout, channels);
+            ff->av_channel_layout_default(&outLayout, kChannels);
+            if (ff->swr_alloc_set_opts2(&t.swr, &outLayout, AV_SAMPLE_FMT_S16, kRate, &inLayout, AV_SAMPLE_FMT_S16, rate, 0,
                                     nullptr) < 0 ||
-                swr_init(t.swr) < 0) {
+                ff->swr_init(t.swr) < 0) {
                 if (m_log)
                     m_log("video: the music \"" + t.span.path + "\" cannot be resampled; its song is silent");
                 t.silent = true;
                 t.Close();
             }
-            av_channel_layout_uninit(&inLayout);
-            av_channel_layout_uninit(&outLayout);
+            ff->av_channel_layout_uninit(&inLayout);
+            ff->av_channel_layout_uninit(&outLayout);
         }
     }
     int64_t need = to - from;
@@ -138,7 +136,7 @@ void CTrackMixer::Add(STrack& t, int64_t from, int64_t to, int32_t* acc)
         t.in.resize(size_t(kReadFrames) * channels);
         const int got = t.decoder->Read(t.in.data(), kReadFrames);
         // got == 0: the end (or a decoding error); the resampler gives what it still holds.
-        const int room = swr_get_out_samples(t.swr, got);
+        const int room = ff->swr_get_out_samples(t.swr, got);
         if (room < 0) {
             t.drained = true;
             break;
@@ -146,7 +144,7 @@ void CTrackMixer::Add(STrack& t, int64_t from, int64_t to, int32_t* acc)
         t.ready.resize(size_t(room) * kChannels);
         uint8_t* outPlanes[1] = {reinterpret_cast<uint8_t*>(t.ready.data())};
         const uint8_t* inPlanes[1] = {reinterpret_cast<const uint8_t*>(t.in.data())};
-        const int made = swr_convert(t.swr, outPlanes, room, got > 0 ? inPlanes : nullptr, got);
+        const int made = ff->swr_convert(t.swr, outPlanes, room, got > 0 ? inPlanes : nullptr, got);
         t.ready.resize(size_t(std::max(made, 0)) * kChannels);
         if (got <= 0)
             t.drained = true;

@@ -2,12 +2,10 @@
 #include "platform/video/VideoEncoder.h"
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/error.h>
 #include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
 }
+
+#include "platform/video/FfmpegLibrary.h"
 
 namespace plat::video {
 
@@ -36,30 +34,38 @@ int SimpleProfileLevel(int width, int height, int fps)
 
 std::string AvErrorText(int code)
 {
+    const SFfmpeg* ff = LoadedFfmpeg();
+    if (!ff)
+        return "error " + std::to_string(code);
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    ff->av_strerror(code, text, sizeof text);
     return text;
 }
 
 CBaseObj::SEncoder::~SEncoder()
 {
+    if (!ff)
+        return; // nothing was made
     if (format && format->pb)
-        avio_closep(&format->pb);
-    avformat_free_context(format);
-    avcodec_free_context(&codec);
-    sws_freeContext(sws);
-    av_frame_free(&picture);
-    av_packet_free(&packet);
+        ff->avio_closep(&format->pb);
+    ff->avformat_free_context(format);
+    ff->avcodec_free_context(&codec);
+    ff->sws_freeContext(sws);
+    ff->av_frame_free(&picture);
+    ff->av_packet_free(&packet);
 }
 
 bool CBaseObj::SEncoder::Create(const std::string& path, std::string& error)
 {
-    int rc = avformat_alloc_output_context2(&format, nullptr, "avi", path.c_str());
+    ff = LoadFfmpeg(&error);
+    if (!ff)
+        return false;
+    int rc = ff->avformat_alloc_output_context2(&format, nullptr, "avi", path.c_str());
     if (rc < 0 || !format) {
         error = "no AVI writer: " + AvErrorText(rc);
         return false;
     }
-    rc = avio_open(&format->pb, path.c_str(), AVIO_FLAG_WRITE);
+    rc = ff->avio_open(&format->pb, path.c_str(), AVIO_FLAG_WRITE);
     if (rc < 0) {
         error = "cannot create \"" + path + "\": " + AvErrorText(rc);
         return false;
@@ -69,14 +75,14 @@ bool CBaseObj::SEncoder::Create(const std::string& path, std::string& error)
 
 bool CBaseObj::SEncoder::Start(int width, int height, int fps, std::string& error)
 {
-    const AVCodec* encoder = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+    const AVCodec* encoder = ff->avcodec_find_encoder(AV_CODEC_ID_MPEG4);
     if (!encoder) {
         error = "no MPEG-4 encoder";
         return false;
     }
-    codec = avcodec_alloc_context3(encoder);
-    picture = av_frame_alloc();
-    packet = av_packet_alloc();
+    codec = ff->avcodec_alloc_context3(encoder);
+    picture = ff->av_frame_alloc();
+    packet = ff->av_packet_alloc();
     if (!codec || !picture || !packet) {
         error = "out of memory";
         return false;
@@ -97,19 +103,19 @@ bool CBaseObj::SEncoder::Start(int width, int height, int fps, std::string& erro
     }
     if (format->oformat->flags & AVFMT_GLOBALHEADER)
         codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    int rc = avcodec_open2(codec, encoder, nullptr);
+    int rc = ff->avcodec_open2(codec, encoder, nullptr);
     if (rc < 0) {
         error = "the MPEG-4 encoder does not start: " + AvErrorText(rc);
         return false;
     }
-    stream = avformat_new_stream(format, nullptr);
-    if (!stream || avcodec_parameters_from_context(stream->codecpar, codec) < 0) {
+    stream = ff->avformat_new_stream(format, nullptr);
+    if (!stream || ff->avcodec_parameters_from_context(stream->codecpar, codec) < 0) {
         error = "no video stream";
         return false;
     }
     stream->time_base = codec->time_base;
     stream->avg_frame_rate = codec->framerate;
-    rc = avformat_write_header(format, nullptr);
+    rc = ff->avformat_write_header(format, nullptr);
     if (rc < 0) {
         error = "the AVI header cannot be written: " + AvErrorText(rc);
         return false;
@@ -118,8 +124,8 @@ bool CBaseObj::SEncoder::Start(int width, int height, int fps, std::string& erro
     picture->format = AV_PIX_FMT_YUV420P;
     picture->width = width;
     picture->height = height;
-    rc = av_frame_get_buffer(picture, 0);
-    sws = sws_getContext(width, height, AV_PIX_FMT_BGRA, width, height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr,
+    rc = ff->av_frame_get_buffer(picture, 0);
+    sws = ff->sws_getContext(width, height, AV_PIX_FMT_BGRA, width, height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr,
                          nullptr, nullptr);
     if (rc < 0 || !sws) {
         error = "no picture converter";
@@ -130,7 +136,7 @@ bool CBaseObj::SEncoder::Start(int width, int height, int fps, std::string& erro
 
 bool CBaseObj::SEncoder::Encode(const uint8_t* frame, int width, int height, int64_t index, std::string& error)
 {
-    int rc = av_frame_make_writable(picture);
+    int rc = ff->av_frame_make_writable(picture);
     if (rc < 0) {
         error = "the picture cannot be written: " + AvErrorText(rc);
         return false;
@@ -139,9 +145,9 @@ bool CBaseObj::SEncoder::Encode(const uint8_t* frame, int width, int height, int
     const int row = width * 4;
     const uint8_t* source[1] = {frame + size_t(height - 1) * size_t(row)};
     const int strides[1] = {-row};
-    sws_scale(sws, source, strides, 0, height, picture->data, picture->linesize);
+    ff->sws_scale(sws, source, strides, 0, height, picture->data, picture->linesize);
     picture->pts = index;
-    rc = avcodec_send_frame(codec, picture);
+    rc = ff->avcodec_send_frame(codec, picture);
     if (rc < 0) {
         error = "the frame cannot be encoded: " + AvErrorText(rc);
         return false;
@@ -152,16 +158,16 @@ bool CBaseObj::SEncoder::Encode(const uint8_t* frame, int width, int height, int
 bool CBaseObj::SEncoder::Drain(std::string& error)
 {
     for (;;) {
-        int rc = avcodec_receive_packet(codec, packet);
+        int rc = ff->avcodec_receive_packet(codec, packet);
         if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF)
             return true;
         if (rc < 0) {
             error = "the encoder failed: " + AvErrorText(rc);
             return false;
         }
-        av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
+        ff->av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
         packet->stream_index = stream->index;
-        rc = av_interleaved_write_frame(format, packet);
+        rc = ff->av_interleaved_write_frame(format, packet);
         if (rc < 0) {
             error = "the video cannot be written: " + AvErrorText(rc);
             return false;
@@ -173,15 +179,15 @@ bool CBaseObj::SEncoder::Finish(std::string& error)
 {
     bool ok = true;
     if (codec && headerWritten) {
-        ok = avcodec_send_frame(codec, nullptr) >= 0 && Drain(error);
-        const int rc = av_write_trailer(format);
+        ok = ff->avcodec_send_frame(codec, nullptr) >= 0 && Drain(error);
+        const int rc = ff->av_write_trailer(format);
         if (rc < 0 && ok) {
             error = "the AVI index cannot be written: " + AvErrorText(rc);
             ok = false;
         }
     }
     if (format && format->pb)
-        avio_closep(&format->pb);
+        ff->avio_closep(&format->pb);
     return ok;
 }
 

@@ -16,7 +16,10 @@ struct SwsContext;
 
 namespace plat::video {
 
+struct SFfmpeg;
+
 struct CBaseObj::SEncoder {
+    const SFfmpeg* ff = nullptr; // FFmpeg's functions, loaded by Create
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     AVStream* stream = nullptr;

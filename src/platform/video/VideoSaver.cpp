@@ -8,12 +8,7 @@
 #include "platform/video/VideoEncoder.h"
 #include "platform/video/VideoRecorder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/mathematics.h>
-}
+#include "platform/video/FfmpegLibrary.h"
 
 namespace plat::video {
 
@@ -23,30 +18,33 @@ namespace {
 constexpr int kBlockFrames = CTrackMixer::kRate / 10;
 
 struct SInput {
+    const SFfmpeg* ff;
     AVFormatContext* format = nullptr;
-    ~SInput() { avformat_close_input(&format); }
+    ~SInput() { ff->avformat_close_input(&format); }
 };
 
 struct SOutput {
+    const SFfmpeg* ff;
     AVFormatContext* format = nullptr;
     AVPacket* packet = nullptr;
     ~SOutput()
     {
         if (format && format->pb)
-            avio_closep(&format->pb);
-        avformat_free_context(format);
-        av_packet_free(&packet);
+            ff->avio_closep(&format->pb);
+        ff->avformat_free_context(format);
+        ff->av_packet_free(&packet);
     }
 };
 
 // Mixes and writes sound blocks until the sound reaches `until` frames (or its end).
 bool WriteSound(SOutput& out, AVStream* audio, CTrackMixer& mixer, int64_t until, std::string& error)
 {
+    const SFfmpeg* ff = out.ff;
     while (mixer.Position() < until && mixer.Position() < mixer.TotalFrames()) {
         const int64_t pts = mixer.Position();
         const int want = int(std::min<int64_t>(kBlockFrames, until - pts));
-        av_packet_unref(out.packet);
-        if (av_new_packet(out.packet, want * CTrackMixer::kChannels * 2) < 0) {
+        ff->av_packet_unref(out.packet);
+        if (ff->av_new_packet(out.packet, want * CTrackMixer::kChannels * 2) < 0) {
             error = "out of memory";
             return false;
         }
@@ -57,8 +55,8 @@ bool WriteSound(SOutput& out, AVStream* audio, CTrackMixer& mixer, int64_t until
         out.packet->pts = out.packet->dts = pts;
         out.packet->duration = made;
         out.packet->stream_index = audio->index;
-        av_packet_rescale_ts(out.packet, AVRational{1, CTrackMixer::kRate}, audio->time_base);
-        const int rc = av_interleaved_write_frame(out.format, out.packet);
+        ff->av_packet_rescale_ts(out.packet, AVRational{1, CTrackMixer::kRate}, audio->time_base);
+        const int rc = ff->av_interleaved_write_frame(out.format, out.packet);
         if (rc < 0) {
             error = "the sound cannot be written: " + AvErrorText(rc);
             return false;
@@ -70,29 +68,32 @@ bool WriteSound(SOutput& out, AVStream* audio, CTrackMixer& mixer, int64_t until
 // Copies the video of `tempPath` and adds the mixed sound; writes `partPath`.
 bool WriteVideo(const std::string& tempPath, const std::string& partPath, CTrackMixer& mixer, std::string& error)
 {
-    SInput in;
-    int rc = avformat_open_input(&in.format, tempPath.c_str(), nullptr, nullptr);
-    if (rc < 0 || avformat_find_stream_info(in.format, nullptr) < 0) {
+    const SFfmpeg* ff = LoadFfmpeg(&error);
+    if (!ff)
+        return false;
+    SInput in{ff};
+    int rc = ff->avformat_open_input(&in.format, tempPath.c_str(), nullptr, nullptr);
+    if (rc < 0 || ff->avformat_find_stream_info(in.format, nullptr) < 0) {
         error = "the recording \"" + tempPath + "\" cannot be read: " + AvErrorText(rc);
         return false;
     }
-    const int videoIndex = av_find_best_stream(in.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    const int videoIndex = ff->av_find_best_stream(in.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (videoIndex < 0) {
         error = "the recording \"" + tempPath + "\" holds no video";
         return false;
     }
     AVStream* inVideo = in.format->streams[videoIndex];
 
-    SOutput out;
-    rc = avformat_alloc_output_context2(&out.format, nullptr, "avi", partPath.c_str());
-    out.packet = av_packet_alloc();
+    SOutput out{ff};
+    rc = ff->avformat_alloc_output_context2(&out.format, nullptr, "avi", partPath.c_str());
+    out.packet = ff->av_packet_alloc();
     if (rc < 0 || !out.format || !out.packet) {
         error = "no AVI writer: " + AvErrorText(rc);
         return false;
     }
-    AVStream* video = avformat_new_stream(out.format, nullptr);
-    AVStream* audio = avformat_new_stream(out.format, nullptr);
-    if (!video || !audio || avcodec_parameters_copy(video->codecpar, inVideo->codecpar) < 0) {
+    AVStream* video = ff->avformat_new_stream(out.format, nullptr);
+    AVStream* audio = ff->avformat_new_stream(out.format, nullptr);
+    if (!video || !audio || ff->avcodec_parameters_copy(video->codecpar, inVideo->codecpar) < 0) {
         error = "no streams";
         return false;
     }
@@ -103,57 +104,57 @@ bool WriteVideo(const std::string& tempPath, const std::string& partPath, CTrack
     a->codec_type = AVMEDIA_TYPE_AUDIO;
     a->codec_id = AV_CODEC_ID_PCM_S16LE;
     a->sample_rate = CTrackMixer::kRate;
-    av_channel_layout_default(&a->ch_layout, CTrackMixer::kChannels);
+    ff->av_channel_layout_default(&a->ch_layout, CTrackMixer::kChannels);
     a->format = AV_SAMPLE_FMT_S16;
     a->bits_per_coded_sample = 16;
     a->block_align = CTrackMixer::kChannels * 2;
     a->bit_rate = int64_t(CTrackMixer::kRate) * CTrackMixer::kChannels * 16;
     audio->time_base = AVRational{1, CTrackMixer::kRate};
 
-    rc = avio_open(&out.format->pb, partPath.c_str(), AVIO_FLAG_WRITE);
+    rc = ff->avio_open(&out.format->pb, partPath.c_str(), AVIO_FLAG_WRITE);
     if (rc < 0) {
         error = "cannot create \"" + partPath + "\": " + AvErrorText(rc);
         return false;
     }
-    rc = avformat_write_header(out.format, nullptr);
+    rc = ff->avformat_write_header(out.format, nullptr);
     if (rc < 0) {
         error = "the AVI header cannot be written: " + AvErrorText(rc);
         return false;
     }
-    AVPacket* packet = av_packet_alloc();
+    AVPacket* packet = ff->av_packet_alloc();
     if (!packet) {
         error = "out of memory";
         return false;
     }
     bool ok = true;
-    while (ok && av_read_frame(in.format, packet) >= 0) {
+    while (ok && ff->av_read_frame(in.format, packet) >= 0) {
         if (packet->stream_index == videoIndex) {
             // The sound goes first up to the end of this picture, so the two stay side by side.
             const int64_t end = packet->pts == AV_NOPTS_VALUE ? mixer.Position()
-                                                             : av_rescale_q(packet->pts + std::max<int64_t>(packet->duration, 1),
+                                                             : ff->av_rescale_q(packet->pts + std::max<int64_t>(packet->duration, 1),
                                                                             inVideo->time_base, AVRational{1, CTrackMixer::kRate});
             ok = WriteSound(out, audio, mixer, end, error);
             packet->stream_index = video->index;
-            av_packet_rescale_ts(packet, inVideo->time_base, video->time_base);
+            ff->av_packet_rescale_ts(packet, inVideo->time_base, video->time_base);
             packet->pos = -1;
-            rc = ok ? av_interleaved_write_frame(out.format, packet) : 0;
+            rc = ok ? ff->av_interleaved_write_frame(out.format, packet) : 0;
             if (rc < 0) {
                 error = "the video cannot be copied: " + AvErrorText(rc);
                 ok = false;
             }
         }
-        av_packet_unref(packet);
+        ff->av_packet_unref(packet);
     }
-    av_packet_free(&packet);
+    ff->av_packet_free(&packet);
     ok = ok && WriteSound(out, audio, mixer, mixer.TotalFrames(), error);
     if (ok) {
-        rc = av_write_trailer(out.format);
+        rc = ff->av_write_trailer(out.format);
         if (rc < 0) {
             error = "the AVI index cannot be written: " + AvErrorText(rc);
             ok = false;
         }
     }
-    if (out.format->pb && avio_closep(&out.format->pb) < 0 && ok) {
+    if (out.format->pb && ff->avio_closep(&out.format->pb) < 0 && ok) {
         error = "the video cannot be finished";
         ok = false;
     }
