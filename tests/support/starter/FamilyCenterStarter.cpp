@@ -3,9 +3,11 @@
 #include <deque>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
+#include "support/starter/OnePlace.h"
 #include "support/starter/ScreenEffects.h"
 
 namespace testsupport {
@@ -112,7 +114,7 @@ void CreatePage(SWriter& s)
     for (int i = 0; i < 10; ++i) {
         const int x = 10 + (i % 5) * 96, y = 150 + (i / 5) * 120;
         s.Picture(N("emblem", i), x, y, 64, 64);
-        s.Check(N("emblemcheck", i), x + 20, y + 70, 24, 24);
+        s.Check(N("emblemcheck", i), x + 20, y + 70, 24, 24, "选");
     }
     s.names.push_back("familycreat_scoll");
     s.w.Leaf("ScrollBarV", Box("familycreat_scoll", 490, 150, 14, 230));
@@ -139,7 +141,7 @@ void ListPage(SWriter& s)
     s.Button("PageupToHome", 10, 246, 40, 22, "<<");
     s.Button("Pageup", 54, 246, 30, 22, "<");
     for (int i = 0; i < 7; ++i)
-        s.Check(N("RankNum", i), 90 + i * 34, 246, 30, 22);
+        s.Check(N("RankNum", i), 90 + i * 34, 246, 30, 22, std::to_string(i + 1));
     s.Button("Pagedown", 330, 246, 30, 22, ">");
     s.Button("PagedownToEnd", 364, 246, 40, 22, ">>");
     s.Picture("MyFamily", 10, 276, 100, 20);
@@ -153,9 +155,9 @@ void ListPage(SWriter& s)
             s.Label(N("Info", i), 20, y, 300, 24);
         y += 28;
     }
-    s.Button("ApplyJoin", 380, 300, 120, 28, "申请加入");
-    s.Button("CancelApplyJoin", 380, 300, 120, 28, "取消申请");
-    s.Button("seemyfamily", 380, 300, 120, 28, "查看我的家族");
+    // One of the three shows, by the player's membership, in one place.
+    for (const auto& button : {std::pair{"ApplyJoin", "申请加入"}, {"CancelApplyJoin", "取消申请"}, {"seemyfamily", "查看我的家族"}})
+        InOwnPlace(s.w, button.first, 380, 300, 120, 28, [&](LayoutWriter&) { s.Button(button.first, 0, 0, 120, 28, button.second); });
     s.Button("EnterFamilyRoom", 380, 340, 120, 28, "进入会所");
     s.Close();
 }
@@ -167,8 +169,9 @@ void MinePage(SWriter& s)
     s.Check("familyinfo", 10, 8, 100, 24, "家族信息");
     s.Check("memberadmin", 116, 8, 100, 24, "成员管理");
     s.Button("enterfrommyfamily", 260, 8, 100, 24, "进入会所");
-    s.Button("dibandfamily", 380, 8, 100, 24, "解散家族");
-    s.Button("exitfamily", 380, 8, 100, 24, "退出家族");
+    // The head disbands the family, any other member leaves it: one of the two shows.
+    InOwnPlace(s.w, "dibandfamily", 380, 8, 100, 24, [&](LayoutWriter&) { s.Button("dibandfamily", 0, 0, 100, 24, "解散家族"); });
+    InOwnPlace(s.w, "exitfamily", 380, 8, 100, 24, [&](LayoutWriter&) { s.Button("exitfamily", 0, 0, 100, 24, "退出家族"); });
     s.Open("Family2.0", 0, 40, 530, 500);
     for (int i = 0; i < 9; ++i) {
         if (i == 8)
@@ -178,7 +181,7 @@ void MinePage(SWriter& s)
     }
     s.Edit("editfamilyinfo", 270, 10, 250, 120, 150);
     s.Edit("editslogan", 270, 140, 250, 22, 30);
-    s.Check("IsOpen", 270, 170, 24, 24);
+    s.Check("IsOpen", 270, 170, 60, 24, "公开");
     s.Button("SaveInfo", 400, 170, 100, 24, "保存");
     s.Close();
     s.Open("Family2.1", 0, 40, 530, 500);
@@ -299,14 +302,18 @@ std::string FamilyCenterPopMenuLayout()
     using layout::Text;
     using familycenterstarter::N;
     LayoutWriter w("Screen", {{"name", "FamilyPopMenu"}});
-    // The member and applicant menus; the centre fills their texts before it shows them.
+    // The member and applicant menus, each with the texts its fullest form carries (the head's
+    // menu over a manager, a manager's over an applicant); the centre fills the texts the
+    // player's duty gives before it shows a menu at its default place, one menu at a time.
     w.Open("PopMenu", Bg(Box("Formal_Pop_Menu", 300, 200, 100, 129), "fc_menu"));
+    const char* formal[] = {"玩家信息", "修改头衔", "任命副族长", "罢免管理员", "开除成员"};
     for (int i = 0; i < 5; ++i)
-        w.Leaf("Button", Btn(Text(Box(N("Formal_Pop", i), 2, 2 + i * 25, 96, 24), ""), familycenterstarter::kButton));
+        w.Leaf("Button", Btn(Text(Box(N("Formal_Pop", i), 2, 2 + i * 25, 96, 24), formal[i]), familycenterstarter::kButton));
     w.Close();
-    w.Open("PopMenu", Bg(Box("Apply_Pop_Menu", 300, 200, 100, 79), "fc_menu"));
+    w.Open("PopMenu", Bg(Box("Apply_Pop_Menu", 420, 200, 100, 79), "fc_menu_apply"));
+    const char* apply[] = {"玩家信息", "批准加入", "拒绝加入"};
     for (int i = 0; i < 3; ++i)
-        w.Leaf("Button", Btn(Text(Box(N("Apply_Pop", i), 2, 2 + i * 25, 96, 24), ""), familycenterstarter::kButton));
+        w.Leaf("Button", Btn(Text(Box(N("Apply_Pop", i), 2, 2 + i * 25, 96, 24), apply[i]), familycenterstarter::kButton));
     w.Close();
     return w.Str();
 }
@@ -344,6 +351,7 @@ const std::vector<SFrontDoorPicture>& FamilyCenterPictures()
             {"FamilyCenter\\", "fc_bg2", 530, 546, kFamilyCenterMineColour, kFamilyCenterMineColour},
             {"FamilyCenter\\", "fc_button", 96, 24, 0xFFE0A040u, 0xFFB07020u},
             {"FamilyCenter\\", "fc_menu", 100, 129, 0xFF202840u, 0xFF101828u},
+            {"FamilyCenter\\", "fc_menu_apply", 100, 79, 0xFF202840u, 0xFF101828u},
             {"FamilyCenter\\", "empty.an", 16, 16, 0x00000000u, 0x00000000u},
             {"FamilyNickNameAmend\\", "nick_panel", 300, 140, 0xFF284060u, 0xFF182840u},
             {"FamilyNickNameAmend\\", "nick_edit", 260, 24, 0xFFF4F6FAu, 0xFFDCE2ECu},
