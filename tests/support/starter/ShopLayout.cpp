@@ -12,6 +12,7 @@
 #include "support/files/LayoutWriter.h"
 #include "support/starter/LoginLayouts.h"
 #include "support/starter/OnePlace.h"
+#include "support/starter/ShopDlgLayouts.h"
 
 namespace testsupport {
 
@@ -436,12 +437,11 @@ const std::vector<SFrontDoorPicture>& ShopPictureList()
 {
     static const std::vector<SFrontDoorPicture> pictures = [] {
         std::vector<SFrontDoorPicture> out = {
-            // The purchase dialogs' frame and buttons (ShopDlgLayouts).
-            {"shopdlg\\", "shopdlg_frame", 400, 400, kShopDlgFrameColour, kShopDlgFrameColour},
-            {"shopdlg\\", "shopdlg_button", 80, 24, kShopDlgButtonColour, kShopDlgButtonColour},
             // The pet companion's bargain face (the other faces are the lobby's).
             {"PetExpr\\", "money.an", 24, 24, kShopMoneyFaceColour, kShopMoneyFaceColour},
         };
+        // The purchase dialogs' frames, panels and buttons (ShopDlgLayouts).
+        out.insert(out.end(), ShopDlgPictures().begin(), ShopDlgPictures().end());
         // The screen's looks, one picture per size, and the clear faces.
         static std::deque<std::string> names; // the list points at them
         ShopScreenLayout();
