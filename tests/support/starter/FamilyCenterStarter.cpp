@@ -128,9 +128,13 @@ void CreatePage(SWriter& s)
 void ListPage(SWriter& s)
 {
     s.Open("Family1", 10, 44, 530, 546);
-    s.Label("renqiFamily", 10, 8, 160, 20);
-    s.Label("Leader", 180, 8, 160, 20);
-    s.Label("highest", 350, 8, 160, 20);
+    // The most popular family, its head and its popularity, each after its name.
+    s.Label("renqiFamilyText", 10, 8, 60, 20, "人气家族");
+    s.Label("renqiFamily", 72, 8, 110, 20);
+    s.Label("LeaderText", 190, 8, 36, 20, "族长");
+    s.Label("Leader", 228, 8, 110, 20);
+    s.Label("highestText", 346, 8, 36, 20, "人气");
+    s.Label("highest", 384, 8, 130, 20);
     s.Check("renqi", 10, 34, 80, 24, "人气榜");
     s.Check("rongyu", 96, 34, 80, 24, "荣誉榜");
     s.Edit("SearchFamily", 280, 34, 160, 22, 30); // longer than the search field: the centre cuts
@@ -147,12 +151,15 @@ void ListPage(SWriter& s)
     s.Picture("MyFamily", 10, 276, 100, 20);
     s.Picture("JoinFamily", 10, 276, 100, 20);
     s.Picture("CancelJoinFamily", 10, 276, 100, 20);
+    // The chosen family's information, each line after its name.
+    const char* infoNames[] = {"家族名称", "等级", "族长", "人数", "家族等级", "家族简介", "家族徽章"};
     int y = 300;
     for (int i = 1; i <= 7; ++i) {
+        s.Label(N("InfoText", i), 20, y, 70, 24, infoNames[i - 1]);
         if (i == 2 || i == 5 || i == 7)
-            s.Picture(N("Info", i), 20, y, 24, 24);
+            s.Picture(N("Info", i), 96, y, 24, 24);
         else
-            s.Label(N("Info", i), 20, y, 300, 24);
+            s.Label(N("Info", i), 96, y, 270, 24);
         y += 28;
     }
     // One of the three shows, by the player's membership, in one place.
@@ -173,11 +180,14 @@ void MinePage(SWriter& s)
     InOwnPlace(s.w, "dibandfamily", 380, 8, 100, 24, [&](LayoutWriter&) { s.Button("dibandfamily", 0, 0, 100, 24, "解散家族"); });
     InOwnPlace(s.w, "exitfamily", 380, 8, 100, 24, [&](LayoutWriter&) { s.Button("exitfamily", 0, 0, 100, 24, "退出家族"); });
     s.Open("Family2.0", 0, 40, 530, 500);
+    // The own family's information, each line after its name.
+    const char* infoNames[] = {"家族名称", "家族等级", "人数", "荣誉", "排名", "人气", "族长", "家族金库", "等级标志"};
     for (int i = 0; i < 9; ++i) {
+        s.Label(N("familyinfoText", i), 20, 10 + i * 26, 70, 24, infoNames[i]);
         if (i == 8)
-            s.Picture(N("familyinfo", i), 20, 10 + i * 26, 24, 24);
+            s.Picture(N("familyinfo", i), 96, 10 + i * 26, 24, 24);
         else
-            s.Label(N("familyinfo", i), 20, 10 + i * 26, 240, 24);
+            s.Label(N("familyinfo", i), 96, 10 + i * 26, 164, 24);
     }
     s.Edit("editfamilyinfo", 270, 10, 250, 120, 150);
     s.Edit("editslogan", 270, 140, 250, 22, 30);

@@ -112,6 +112,14 @@ void Objects(SWriter& s)
         }
     }
     s.Button("afficheamend", 250, 186, 90, 24, "修改公告");
+    // Each object's name under it (the notice board shows its notice).
+    const std::pair<const char*, const char*> names[5] = {
+        {"CheckInText", "点将台"}, {"BBSText", "留言板"}, {nullptr, nullptr}, {"ClockText", "挂钟"}, {"FortuneText", "金库"}};
+    for (int kind = 0; kind < 5; ++kind)
+        if (names[kind].first) {
+            const SObject& o = kObjects[kind];
+            s.Label(names[kind].first, o.x, o.y + o.h + 2, o.w, 18, names[kind].second);
+        }
 }
 
 void SidePanels(SWriter& s)
