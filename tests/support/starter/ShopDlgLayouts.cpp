@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <deque>
-#include <set>
-#include <tuple>
 
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
@@ -12,6 +10,7 @@
 #include "support/starter/LooseUIFiles.h"
 #include "support/starter/OnePlace.h"
 #include "support/starter/ShopLayout.h"
+#include "support/starter/SizedLooks.h"
 
 namespace testsupport {
 
@@ -25,15 +24,14 @@ using layout::With;
 
 // Pictures draw at their own size: each size of frame, panel and button has a picture of its
 // own ("shopdlg_button_80x24"); each pop list's rows a face of their own.
-std::set<std::tuple<std::string, int, int>>& Looks()
+CSizedLooks& Looks()
 {
-    static std::set<std::tuple<std::string, int, int>> looks;
+    static CSizedLooks looks;
     return looks;
 }
 std::string Look(const std::string& stem, int w, int h)
 {
-    Looks().insert({stem, w, h});
-    return stem + "_" + std::to_string(w) + "x" + std::to_string(h);
+    return Looks().Name(stem, w, h);
 }
 
 constexpr const char* kFrame = "shopdlg_frame";
@@ -281,8 +279,9 @@ const std::vector<SFrontDoorPicture>& ShopDlgPictures()
         std::vector<SFrontDoorPicture> out;
         static std::deque<std::string> names; // the list points at them
         ShopDlgLayouts();
-        for (const auto& [stem, w, h] : shop_dlg_layout::Looks()) {
-            names.push_back(stem + "_" + std::to_string(w) + "x" + std::to_string(h));
+        for (const CSizedLooks::SLook& look : shop_dlg_layout::Looks().All()) {
+            const auto& [stem, w, h] = look;
+            names.push_back(CSizedLooks::NameOf(look));
             const uint32_t colour = stem == shop_dlg_layout::kFrame   ? kShopDlgFrameColour
                                     : stem == shop_dlg_layout::kPanel ? 0xFF2A4258u
                                     : stem == "shopdlg_edit"          ? 0xFF0A1020u

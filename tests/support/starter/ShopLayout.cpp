@@ -13,6 +13,7 @@
 #include "support/starter/LoginLayouts.h"
 #include "support/starter/OnePlace.h"
 #include "support/starter/ShopDlgLayouts.h"
+#include "support/starter/SizedLooks.h"
 
 namespace testsupport {
 
@@ -27,15 +28,14 @@ using layout::With;
 
 // Pictures draw at their own size: each size of button, tab, panel and edit box has a picture of
 // its own, named by its look and size ("shop_button_60x22").
-std::set<std::tuple<std::string, int, int>>& Looks()
+CSizedLooks& Looks()
 {
-    static std::set<std::tuple<std::string, int, int>> looks;
+    static CSizedLooks looks;
     return looks;
 }
 std::string Look(const char* stem, int w, int h)
 {
-    Looks().insert({stem, w, h});
-    return std::string(stem) + "_" + std::to_string(w) + "x" + std::to_string(h);
+    return Looks().Name(stem, w, h);
 }
 
 // The clear faces of the buttons that take the pointer over a goods' model: the model gives
@@ -95,10 +95,9 @@ std::string N(const char* format, int a)
     return name;
 }
 
-// A row of category check boxes inside a panel.
-void CategoryRow(SShopWriter& s, std::initializer_list<const char*> names, const char* const* texts = nullptr)
+// A row of category check boxes inside a panel, from x on.
+void CategoryRow(SShopWriter& s, std::initializer_list<const char*> names, const char* const* texts = nullptr, int x = 4)
 {
-    int x = 4;
     for (const char* name : names) {
         s.Check(name, x, 4, 40, 20, texts ? *texts++ : "");
         x += 42;
@@ -121,22 +120,12 @@ void Panels(SShopWriter& s, const SShopPlaces& p)
     s.Open("Cosmetology", p.panelX, p.panelY, p.panelW, p.panelH, "shop_panel");
     s.Check("starface", 4, 4, 40, 20, "脸饰");
     InOwnPlace(s.w, "CosmetologyFirst", 46, 0, 294, 28, [&](LayoutWriter&) {
-        int x = 0;
         const char* const first[] = {"发型", "表情", "铃铛", "翅膀", "尾巴", "头饰", "肩饰"};
-        const char* const* text = first;
-        for (const char* name : {"hair", "expr", "lingdang", "wing", "tail", "pate", "shoulder"}) {
-            s.Check(name, x, 4, 40, 20, *text++);
-            x += 42;
-        }
+        CategoryRow(s, {"hair", "expr", "lingdang", "wing", "tail", "pate", "shoulder"}, first, 0);
     });
     InOwnPlace(s.w, "CosmetologySecond", 46, 0, 294, 28, [&](LayoutWriter&) {
-        int x = 0;
         const char* const second[] = {"腰饰", "膝饰", "腕饰", "臂饰"};
-        const char* const* text = second;
-        for (const char* name : {"waist", "knee", "ram", "uparm"}) {
-            s.Check(name, x, 4, 40, 20, *text++);
-            x += 42;
-        }
+        CategoryRow(s, {"waist", "knee", "ram", "uparm"}, second, 0);
     });
     s.Check("ring", 340, 4, 40, 20, "戒指");
     s.Button("CosmetologyLeft", 388, 4, 30, 20, "<");
@@ -161,13 +150,8 @@ void Panels(SShopWriter& s, const SShopPlaces& p)
     s.Open("win_SuperStar", p.listX, p.listY, p.listW, p.listH, "shop_panel");
     s.Button("BtnStarLeft", 4, 4, 30, 20, "<");
     s.Button("BtnStarRight", 40, 4, 30, 20, ">");
-    int sx = 80;
     const char* const starParts[] = {"发型", "上衣", "下装", "鞋子", "手套", "表情", "翅膀"};
-    const char* const* part = starParts;
-    for (const char* name : {"Star_hair", "Star_upper", "Star_under", "Star_shoe", "Star_hand", "Star_expr", "Star_wing"}) {
-        s.Check(name, sx, 4, 40, 20, *part++);
-        sx += 42;
-    }
+    CategoryRow(s, {"Star_hair", "Star_upper", "Star_under", "Star_shoe", "Star_hand", "Star_expr", "Star_wing"}, starParts, 80);
     s.Leaf("ScrollBarV", "star_scroll", p.listW - 16, 30, 14, 300);
     for (int i = 1; i <= 8; ++i) {
         const int x = 4 + ((i - 1) % 4) * 112, y = 30 + ((i - 1) / 4) * 150;
@@ -459,8 +443,9 @@ const std::vector<SFrontDoorPicture>& ShopPictureList()
             {"shop_button", 0xFFF0C060u, 0xFFC08020u},
             {"shop_edit", 0xFF0A1020u, 0xFF162036u},
         };
-        for (const auto& [stem, w, h] : shop_layout::Looks()) {
-            names.push_back(stem + "_" + std::to_string(w) + "x" + std::to_string(h));
+        for (const CSizedLooks::SLook& look : shop_layout::Looks().All()) {
+            const auto& [stem, w, h] = look;
+            names.push_back(CSizedLooks::NameOf(look));
             for (const SColours& c : colours)
                 if (stem == c.stem)
                     out.push_back({"shop\\", names.back().c_str(), uint32_t(w), uint32_t(h), c.top, c.bottom});
