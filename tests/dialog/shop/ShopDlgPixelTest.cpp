@@ -104,11 +104,12 @@ TEST(ShopDlgPixels, TheBuyFormShowsItsFramePriceAndPriceList)
                         n += testsupport::NearColour(at(x, y), 0xFFFFFFFFu, 0x30);
                 return n;
             };
-            const int priceX = SShopDlgPlaces::frameX + 170, priceY = SShopDlgPlaces::frameY + 50;
-            EXPECT_GT(whiteIn(priceX, priceY, 180, 20), 10) << "the price text is drawn";
-            // The price list opens below the price over the frame: its rows' pictures change
-            // the frame's colour there.
-            const int listX = SShopDlgPlaces::frameX + 175, listY = SShopDlgPlaces::frameY + 76;
+            const int priceX = SShopDlgPlaces::frameX + 170, priceY = SShopDlgPlaces::frameY + 38;
+            EXPECT_GT(whiteIn(priceX, priceY, 130, 20), 10) << "the price text is drawn";
+            // The price list opens in the choice area below the price over the frame: its rows'
+            // pictures change the frame's colour there.
+            const int listX = SShopDlgPlaces::frameX + SShopDlgPlaces::choiceX + 5,
+                      listY = SShopDlgPlaces::frameY + SShopDlgPlaces::choiceY + 6;
             const uint32_t before = at(listX, listY);
             if (Ctl2D::CCtlBase* price = ui->FindRegisteredCtl("price"))
                 price->Raise(Ctl2D::kOnClick, 0, reinterpret_cast<uintptr_t>(static_cast<Ctl2D::ICtlInput*>(price)), 0);

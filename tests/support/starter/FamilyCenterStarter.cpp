@@ -3,9 +3,11 @@
 #include <deque>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
+#include "support/starter/OnePlace.h"
 #include "support/starter/ScreenEffects.h"
 
 namespace testsupport {
@@ -112,7 +114,7 @@ void CreatePage(SWriter& s)
     for (int i = 0; i < 10; ++i) {
         const int x = 10 + (i % 5) * 96, y = 150 + (i / 5) * 120;
         s.Picture(N("emblem", i), x, y, 64, 64);
-        s.Check(N("emblemcheck", i), x + 20, y + 70, 24, 24);
+        s.Check(N("emblemcheck", i), x + 20, y + 70, 24, 24, "选");
     }
     s.names.push_back("familycreat_scoll");
     s.w.Leaf("ScrollBarV", Box("familycreat_scoll", 490, 150, 14, 230));
@@ -126,9 +128,13 @@ void CreatePage(SWriter& s)
 void ListPage(SWriter& s)
 {
     s.Open("Family1", 10, 44, 530, 546);
-    s.Label("renqiFamily", 10, 8, 160, 20);
-    s.Label("Leader", 180, 8, 160, 20);
-    s.Label("highest", 350, 8, 160, 20);
+    // The most popular family, its head and its popularity, each after its name.
+    s.Label("renqiFamilyText", 10, 8, 60, 20, "人气家族");
+    s.Label("renqiFamily", 72, 8, 110, 20);
+    s.Label("LeaderText", 190, 8, 36, 20, "族长");
+    s.Label("Leader", 228, 8, 110, 20);
+    s.Label("highestText", 346, 8, 36, 20, "人气");
+    s.Label("highest", 384, 8, 130, 20);
     s.Check("renqi", 10, 34, 80, 24, "人气榜");
     s.Check("rongyu", 96, 34, 80, 24, "荣誉榜");
     s.Edit("SearchFamily", 280, 34, 160, 22, 30); // longer than the search field: the centre cuts
@@ -139,23 +145,26 @@ void ListPage(SWriter& s)
     s.Button("PageupToHome", 10, 246, 40, 22, "<<");
     s.Button("Pageup", 54, 246, 30, 22, "<");
     for (int i = 0; i < 7; ++i)
-        s.Check(N("RankNum", i), 90 + i * 34, 246, 30, 22);
+        s.Check(N("RankNum", i), 90 + i * 34, 246, 30, 22, std::to_string(i + 1));
     s.Button("Pagedown", 330, 246, 30, 22, ">");
     s.Button("PagedownToEnd", 364, 246, 40, 22, ">>");
     s.Picture("MyFamily", 10, 276, 100, 20);
     s.Picture("JoinFamily", 10, 276, 100, 20);
     s.Picture("CancelJoinFamily", 10, 276, 100, 20);
+    // The chosen family's information, each line after its name.
+    const char* infoNames[] = {"家族名称", "等级", "族长", "人数", "家族等级", "家族简介", "家族徽章"};
     int y = 300;
     for (int i = 1; i <= 7; ++i) {
+        s.Label(N("InfoText", i), 20, y, 70, 24, infoNames[i - 1]);
         if (i == 2 || i == 5 || i == 7)
-            s.Picture(N("Info", i), 20, y, 24, 24);
+            s.Picture(N("Info", i), 96, y, 24, 24);
         else
-            s.Label(N("Info", i), 20, y, 300, 24);
+            s.Label(N("Info", i), 96, y, 270, 24);
         y += 28;
     }
-    s.Button("ApplyJoin", 380, 300, 120, 28, "申请加入");
-    s.Button("CancelApplyJoin", 380, 300, 120, 28, "取消申请");
-    s.Button("seemyfamily", 380, 300, 120, 28, "查看我的家族");
+    // One of the three shows, by the player's membership, in one place.
+    for (const auto& button : {std::pair{"ApplyJoin", "申请加入"}, {"CancelApplyJoin", "取消申请"}, {"seemyfamily", "查看我的家族"}})
+        InOwnPlace(s.w, button.first, 380, 300, 120, 28, [&](LayoutWriter&) { s.Button(button.first, 0, 0, 120, 28, button.second); });
     s.Button("EnterFamilyRoom", 380, 340, 120, 28, "进入会所");
     s.Close();
 }
@@ -167,18 +176,22 @@ void MinePage(SWriter& s)
     s.Check("familyinfo", 10, 8, 100, 24, "家族信息");
     s.Check("memberadmin", 116, 8, 100, 24, "成员管理");
     s.Button("enterfrommyfamily", 260, 8, 100, 24, "进入会所");
-    s.Button("dibandfamily", 380, 8, 100, 24, "解散家族");
-    s.Button("exitfamily", 380, 8, 100, 24, "退出家族");
+    // The head disbands the family, any other member leaves it: one of the two shows.
+    InOwnPlace(s.w, "dibandfamily", 380, 8, 100, 24, [&](LayoutWriter&) { s.Button("dibandfamily", 0, 0, 100, 24, "解散家族"); });
+    InOwnPlace(s.w, "exitfamily", 380, 8, 100, 24, [&](LayoutWriter&) { s.Button("exitfamily", 0, 0, 100, 24, "退出家族"); });
     s.Open("Family2.0", 0, 40, 530, 500);
+    // The own family's information, each line after its name.
+    const char* infoNames[] = {"家族名称", "家族等级", "人数", "荣誉", "排名", "人气", "族长", "家族金库", "等级标志"};
     for (int i = 0; i < 9; ++i) {
+        s.Label(N("familyinfoText", i), 20, 10 + i * 26, 70, 24, infoNames[i]);
         if (i == 8)
-            s.Picture(N("familyinfo", i), 20, 10 + i * 26, 24, 24);
+            s.Picture(N("familyinfo", i), 96, 10 + i * 26, 24, 24);
         else
-            s.Label(N("familyinfo", i), 20, 10 + i * 26, 240, 24);
+            s.Label(N("familyinfo", i), 96, 10 + i * 26, 164, 24);
     }
     s.Edit("editfamilyinfo", 270, 10, 250, 120, 150);
     s.Edit("editslogan", 270, 140, 250, 22, 30);
-    s.Check("IsOpen", 270, 170, 24, 24);
+    s.Check("IsOpen", 270, 170, 60, 24, "公开");
     s.Button("SaveInfo", 400, 170, 100, 24, "保存");
     s.Close();
     s.Open("Family2.1", 0, 40, 530, 500);
@@ -299,14 +312,18 @@ std::string FamilyCenterPopMenuLayout()
     using layout::Text;
     using familycenterstarter::N;
     LayoutWriter w("Screen", {{"name", "FamilyPopMenu"}});
-    // The member and applicant menus; the centre fills their texts before it shows them.
+    // The member and applicant menus, each with the texts its fullest form carries (the head's
+    // menu over a manager, a manager's over an applicant); the centre fills the texts the
+    // player's duty gives before it shows a menu at its default place, one menu at a time.
     w.Open("PopMenu", Bg(Box("Formal_Pop_Menu", 300, 200, 100, 129), "fc_menu"));
+    const char* formal[] = {"玩家信息", "修改头衔", "任命副族长", "罢免管理员", "开除成员"};
     for (int i = 0; i < 5; ++i)
-        w.Leaf("Button", Btn(Text(Box(N("Formal_Pop", i), 2, 2 + i * 25, 96, 24), ""), familycenterstarter::kButton));
+        w.Leaf("Button", Btn(Text(Box(N("Formal_Pop", i), 2, 2 + i * 25, 96, 24), formal[i]), familycenterstarter::kButton));
     w.Close();
-    w.Open("PopMenu", Bg(Box("Apply_Pop_Menu", 300, 200, 100, 79), "fc_menu"));
+    w.Open("PopMenu", Bg(Box("Apply_Pop_Menu", 420, 200, 100, 79), "fc_menu_apply"));
+    const char* apply[] = {"玩家信息", "批准加入", "拒绝加入"};
     for (int i = 0; i < 3; ++i)
-        w.Leaf("Button", Btn(Text(Box(N("Apply_Pop", i), 2, 2 + i * 25, 96, 24), ""), familycenterstarter::kButton));
+        w.Leaf("Button", Btn(Text(Box(N("Apply_Pop", i), 2, 2 + i * 25, 96, 24), apply[i]), familycenterstarter::kButton));
     w.Close();
     return w.Str();
 }
@@ -344,6 +361,7 @@ const std::vector<SFrontDoorPicture>& FamilyCenterPictures()
             {"FamilyCenter\\", "fc_bg2", 530, 546, kFamilyCenterMineColour, kFamilyCenterMineColour},
             {"FamilyCenter\\", "fc_button", 96, 24, 0xFFE0A040u, 0xFFB07020u},
             {"FamilyCenter\\", "fc_menu", 100, 129, 0xFF202840u, 0xFF101828u},
+            {"FamilyCenter\\", "fc_menu_apply", 100, 79, 0xFF202840u, 0xFF101828u},
             {"FamilyCenter\\", "empty.an", 16, 16, 0x00000000u, 0x00000000u},
             {"FamilyNickNameAmend\\", "nick_panel", 300, 140, 0xFF284060u, 0xFF182840u},
             {"FamilyNickNameAmend\\", "nick_edit", 260, 24, 0xFFF4F6FAu, 0xFFDCE2ECu},

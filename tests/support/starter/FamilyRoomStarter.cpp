@@ -8,6 +8,7 @@
 #include "support/starter/FamilyRoomDialogsStarter.h"
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
+#include "support/starter/OnePlace.h"
 #include "support/starter/ScreenEffects.h"
 
 namespace testsupport {
@@ -104,11 +105,21 @@ void Objects(SWriter& s)
                 s.Label(F("affichedetail%d", v), 4, 30, o.w - 8, 24);
                 s.Close();
             } else {
-                s.Button(F(o.control, v), o.x, o.y, o.w, o.h, "", look);
+                // The room shows one variant of each object at a time, in the object's place.
+                InOwnPlace(s.w, F(o.control, v), o.x, o.y, o.w, o.h,
+                           [&](LayoutWriter&) { s.Button(F(o.control, v), 0, 0, o.w, o.h, "", look); });
             }
         }
     }
     s.Button("afficheamend", 250, 186, 90, 24, "修改公告");
+    // Each object's name under it (the notice board shows its notice).
+    const std::pair<const char*, const char*> names[5] = {
+        {"CheckInText", "点将台"}, {"BBSText", "留言板"}, {nullptr, nullptr}, {"ClockText", "挂钟"}, {"FortuneText", "金库"}};
+    for (int kind = 0; kind < 5; ++kind)
+        if (names[kind].first) {
+            const SObject& o = kObjects[kind];
+            s.Label(names[kind].first, o.x, o.y + o.h + 2, o.w, 18, names[kind].second);
+        }
 }
 
 void SidePanels(SWriter& s)
@@ -152,7 +163,8 @@ void SidePanels(SWriter& s)
         // The goods picture and name over the slot (the first child is drawn last).
         s.Picture(F("item%d", slot), 8, 36 + slot * 66, 54, 54);
         s.Label(F("itemname%d", slot), 68, 52 + slot * 66, 120, 20);
-        s.Check(F("itemcheck%d", slot), 4, 32 + slot * 66, 190, 62, "", "fr_slot");
+        // Each slot a face of its own: the goods over it tell the slots apart.
+        s.Check(F("itemcheck%d", slot), 4, 32 + slot * 66, 190, 62, "", Keep(F("fr_slot%d", slot)));
     }
     s.names.push_back("disposalscroll");
     s.w.Leaf("ScrollBarV", Box("disposalscroll", 206, 32, 14, 196));
@@ -294,7 +306,9 @@ const std::vector<SFrontDoorPicture>& FamilyRoomPictures()
             {"FamilyRoom\\", "fr_notice", 190, 120, kFamilyRoomNoticeColour, kFamilyRoomNoticeColour},
             {"FamilyRoom\\", "fr_check", 72, 24, 0xFF60A0E0u, 0xFF3070B0u},
             {"FamilyRoom\\", "fr_kind", 44, 22, 0xFF60A0E0u, 0xFF3070B0u},
-            {"FamilyRoom\\", "fr_slot", 190, 62, 0xFF385878u, 0xFF284868u},
+            {"FamilyRoom\\", "fr_slot0", 190, 62, 0xFF385878u, 0xFF284868u},
+            {"FamilyRoom\\", "fr_slot1", 190, 62, 0xFF385878u, 0xFF284868u},
+            {"FamilyRoom\\", "fr_slot2", 190, 62, 0xFF385878u, 0xFF284868u},
             {"FamilyRoom\\", "fr_edit", 400, 22, 0xFF0A1020u, 0xFF162036u},
             {"FamilyRoom\\", "empty.an", 16, 16, 0x00000000u, 0x00000000u},
             {"FamilyRoom\\", "otherfamily.an", 16, 16, 0xFF909090u, 0xFF606060u},

@@ -1,11 +1,19 @@
 #include "support/starter/ShopLayout.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <deque>
+#include <set>
+#include <tuple>
 
 #include "support/MadeOnce.h"
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
 #include "support/starter/LoginLayouts.h"
+#include "support/starter/OnePlace.h"
+#include "support/starter/ShopDlgLayouts.h"
+#include "support/starter/SizedLooks.h"
 
 namespace testsupport {
 
@@ -16,21 +24,51 @@ using layout::Bg;
 using layout::Box;
 using layout::Btn;
 using layout::Text;
+using layout::With;
+
+// Pictures draw at their own size: each size of button, tab, panel and edit box has a picture of
+// its own, named by its look and size ("shop_button_60x22").
+CSizedLooks& Looks()
+{
+    static CSizedLooks looks;
+    return looks;
+}
+std::string Look(const char* stem, int w, int h)
+{
+    return Looks().Name(stem, w, h);
+}
+
+// The clear faces of the buttons that take the pointer over a goods' model: the model gives
+// their look, and a face of its own tells each apart.
+std::set<std::tuple<std::string, int, int>>& Faces()
+{
+    static std::set<std::tuple<std::string, int, int>> faces;
+    return faces;
+}
 
 // The screen's writer: every control it writes is also named in the list.
 struct SShopWriter {
     LayoutWriter w{"Screen", {{"name", "Shop"}}};
     std::vector<std::string> names;
 
-    void Button(const std::string& name, int x, int y, int width, int height, const std::string& text = "")
+    void Button(const std::string& name, int x, int y, int width, int height, const std::string& text)
     {
         names.push_back(name);
-        w.Leaf("Button", Btn(Text(Box(name, x, y, width, height), text), "shop_button"));
+        w.Leaf("Button", Btn(Text(Box(name, x, y, width, height), text), Look("shop_button", width, height).c_str()));
     }
-    void Check(const std::string& name, int x, int y, int width, int height, const std::string& text = "")
+    // A clear button over a goods' model.
+    void Over(const std::string& name, int x, int y, int width, int height)
     {
         names.push_back(name);
-        w.Leaf("CheckBox", Btn(Text(Box(name, x, y, width, height), text), "shop_tab"));
+        std::string face = "shop_face_" + name;
+        std::transform(face.begin(), face.end(), face.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        Faces().insert({face, width, height});
+        w.Leaf("Button", Btn(Box(name, x, y, width, height), face.c_str()));
+    }
+    void Check(const std::string& name, int x, int y, int width, int height, const std::string& text)
+    {
+        names.push_back(name);
+        w.Leaf("CheckBox", Btn(Text(Box(name, x, y, width, height), text), Look("shop_tab", width, height).c_str()));
     }
     void Label(const std::string& name, int x, int y, int width, int height, const std::string& text = "")
     {
@@ -42,10 +80,10 @@ struct SShopWriter {
         names.push_back(name);
         w.Leaf(kind, Box(name, x, y, width, height));
     }
-    void Open(const std::string& name, int x, int y, int width, int height, const char* picture = nullptr)
+    void Open(const std::string& name, int x, int y, int width, int height, const char* look = nullptr)
     {
         names.push_back(name);
-        w.Open("Window", picture ? Bg(Box(name, x, y, width, height), picture) : Box(name, x, y, width, height));
+        w.Open("Window", look ? Bg(Box(name, x, y, width, height), Look(look, width, height).c_str()) : Box(name, x, y, width, height));
     }
     void Close() { w.Close(); }
 };
@@ -57,10 +95,9 @@ std::string N(const char* format, int a)
     return name;
 }
 
-// A row of category check boxes inside a panel.
-void CategoryRow(SShopWriter& s, std::initializer_list<const char*> names, const char* const* texts = nullptr)
+// A row of category check boxes inside a panel, from x on.
+void CategoryRow(SShopWriter& s, std::initializer_list<const char*> names, const char* const* texts = nullptr, int x = 4)
 {
-    int x = 4;
     for (const char* name : names) {
         s.Check(name, x, 4, 40, 20, texts ? *texts++ : "");
         x += 42;
@@ -77,19 +114,22 @@ void Panels(SShopWriter& s, const SShopPlaces& p)
     const char* const clothing[] = {"上衣", "下装", "鞋子", "手套", "眼镜", "面具"};
     CategoryRow(s, {"upper", "under", "shoe", "hand", "glasses", "mask"}, clothing);
     s.Close();
+    // The accessories: the face ornaments on both pages, seven on the first page, four in their
+    // places on the second, the rings (which the panel's reset shows with either page) after
+    // them, and the page arrows.
     s.Open("Cosmetology", p.panelX, p.panelY, p.panelW, p.panelH, "shop_panel");
-    const char* const looks[] = {"发型", "表情", "脸饰", "铃铛", "翅膀", "尾巴", "头饰", "肩饰"};
-    CategoryRow(s, {"hair", "expr", "starface", "lingdang", "wing", "tail", "pate", "shoulder"}, looks);
-    // The second page shares the places of the first.
-    int x = 4;
-    const char* const morePages[] = {"腰饰", "膝饰", "戒指", "腕饰", "臂饰"};
-    const char* const* more = morePages;
-    for (const char* name : {"waist", "knee", "ring", "ram", "uparm"}) {
-        s.Check(name, x, 4, 40, 20, *more++);
-        x += 42;
-    }
-    s.Button("CosmetologyLeft", 4, 28, 30, 20, "<");
-    s.Button("CosmetologyRight", 40, 28, 30, 20, ">");
+    s.Check("starface", 4, 4, 40, 20, "脸饰");
+    InOwnPlace(s.w, "CosmetologyFirst", 46, 0, 294, 28, [&](LayoutWriter&) {
+        const char* const first[] = {"发型", "表情", "铃铛", "翅膀", "尾巴", "头饰", "肩饰"};
+        CategoryRow(s, {"hair", "expr", "lingdang", "wing", "tail", "pate", "shoulder"}, first, 0);
+    });
+    InOwnPlace(s.w, "CosmetologySecond", 46, 0, 294, 28, [&](LayoutWriter&) {
+        const char* const second[] = {"腰饰", "膝饰", "腕饰", "臂饰"};
+        CategoryRow(s, {"waist", "knee", "ram", "uparm"}, second, 0);
+    });
+    s.Check("ring", 340, 4, 40, 20, "戒指");
+    s.Button("CosmetologyLeft", 388, 4, 30, 20, "<");
+    s.Button("CosmetologyRight", 422, 4, 30, 20, ">");
     s.Close();
     s.Open("Property", p.panelX, p.panelY, p.panelW, p.panelH, "shop_panel");
     const char* const property[] = {"功能", "药丸", "特效", "动作"};
@@ -110,13 +150,8 @@ void Panels(SShopWriter& s, const SShopPlaces& p)
     s.Open("win_SuperStar", p.listX, p.listY, p.listW, p.listH, "shop_panel");
     s.Button("BtnStarLeft", 4, 4, 30, 20, "<");
     s.Button("BtnStarRight", 40, 4, 30, 20, ">");
-    int sx = 80;
     const char* const starParts[] = {"发型", "上衣", "下装", "鞋子", "手套", "表情", "翅膀"};
-    const char* const* part = starParts;
-    for (const char* name : {"Star_hair", "Star_upper", "Star_under", "Star_shoe", "Star_hand", "Star_expr", "Star_wing"}) {
-        s.Check(name, sx, 4, 40, 20, *part++);
-        sx += 42;
-    }
+    CategoryRow(s, {"Star_hair", "Star_upper", "Star_under", "Star_shoe", "Star_hand", "Star_expr", "Star_wing"}, starParts, 80);
     s.Leaf("ScrollBarV", "star_scroll", p.listW - 16, 30, 14, 300);
     for (int i = 1; i <= 8; ++i) {
         const int x = 4 + ((i - 1) % 4) * 112, y = 30 + ((i - 1) / 4) * 150;
@@ -141,11 +176,14 @@ void GoodsTiles(SShopWriter& s, const SShopPlaces& p)
         const int x = 4 + ((i - 1) % 4) * 116, y = 4 + ((i - 1) / 4) * 168;
         s.Open(N("normal_%d", i), x, y, 112, 164, "shop_tile");
         s.Leaf("AvtShow", N("avtnormal_%d", i), 2, 2, 108, 96);
-        s.Button(N("fitnormal_%d", i), 2, 2, 108, 96);
+        s.Over(N("fitnormal_%d", i), 2, 2, 108, 96);
         s.Button(N("buynormal_%d", i), 2, 100, 34, 18, "购买");
         s.Button(N("presentnormal_%d", i), 38, 100, 34, 18, "赠送");
-        s.Button(N("shoppingbag_%d", i), 74, 100, 34, 18, "加购");
-        s.Button(N("bagcancel_%d", i), 74, 100, 34, 18, "取消");
+        // Into the cart, and out of it again: the two take turns in one place.
+        InOwnPlace(s.w, N("shoppingbag_%d", i), 74, 100, 34, 18,
+                   [&](LayoutWriter&) { s.Button(N("shoppingbag_%d", i), 0, 0, 34, 18, "加购"); });
+        InOwnPlace(s.w, N("bagcancel_%d", i), 74, 100, 34, 18,
+                   [&](LayoutWriter&) { s.Button(N("bagcancel_%d", i), 0, 0, 34, 18, "取消"); });
         s.Label(N("namenormal_%d", i), 2, 120, 108, 14);
         s.Label(N("pricenormal_%d", i), 2, 134, 70, 14);
         s.Label(N("priceold_%d", i), 2, 148, 70, 14);
@@ -160,7 +198,7 @@ void GoodsTiles(SShopWriter& s, const SShopPlaces& p)
         const int x = 4 + (i - 1) * 232;
         s.Open(N("suit_%d", i), x, 4, 228, 330, "shop_tile");
         s.Leaf("AvtShow", N("avtsuit_%d", i), 2, 2, 224, 250);
-        s.Button(N("fitsuit_%d", i), 2, 2, 224, 250);
+        s.Over(N("fitsuit_%d", i), 2, 2, 224, 250);
         s.Button(N("buysuit_%d", i), 2, 256, 50, 20, "购买");
         s.Button(N("presentsuit_%d", i), 56, 256, 50, 20, "赠送");
         s.Button(N("shoppingsuitbag_%d", i), 110, 256, 50, 20, "购物车");
@@ -174,7 +212,7 @@ void GoodsTiles(SShopWriter& s, const SShopPlaces& p)
     s.Open("Elaboratewin", p.listX, p.listY, p.listW, p.listH, "shop_elaborate");
     for (int t = 0; t < 4; ++t) {
         const int x = 4 + t * 116;
-        s.Check(N("Elaborate%d", t), x, 4, 112, 300);
+        s.Check(N("Elaborate%d", t), x, 4, 112, 300, N("精品%d", t + 1));
         const std::string tab = std::to_string(t);
         for (const char* layer : {"normal", "bright", "selected", "selectedMovein"})
             for (int n = 0; n < 2; ++n) {
@@ -191,7 +229,7 @@ void GoodsTiles(SShopWriter& s, const SShopPlaces& p)
         const int x = 8 + (i - 1) * 158;
         s.Open(N("recommended_%d", i), x, 456, 154, 110, "shop_tile");
         s.Leaf("AvtShow", N("rmd_avt_%d", i), 2, 2, 70, 80);
-        s.Button(N("rmd_fit_%d", i), 2, 2, 70, 80);
+        s.Over(N("rmd_fit_%d", i), 2, 2, 70, 80);
         s.Button(N("rmd_buy_%d", i), 2, 86, 34, 18, "购买");
         s.Button(N("rmd_present_%d", i), 38, 86, 34, 18, "赠送");
         s.Button(N("rmd_shoppingbag_%d", i), 76, 86, 34, 18, "加购");
@@ -222,14 +260,21 @@ void RightColumn(SShopWriter& s)
     s.Check("jj", 632, 412, 40, 22, "金叶");
     s.Button("BuyAll", 680, 386, 50, 22, "全买");
     s.Button("gouwuche", 736, 386, 56, 22, "购物车");
+    // The balances, each after its currency's name.
     const char* money[] = {"Gmine", "Mmine", "Pmine", "Jmine", "Hmine"};
-    for (int i = 0; i < 5; ++i)
-        s.Label(money[i], 500 + (i % 3) * 98, 440 + (i / 3) * 18, 94, 16);
+    const char* currency[] = {"G币", "M币", "P", "J", "H币"};
+    for (int i = 0; i < 5; ++i) {
+        s.names.push_back(std::string(money[i]) + "Text");
+        s.w.Leaf("Label", With(Text(Box(std::string(money[i]) + "Text", 500 + (i % 3) * 98, 440 + (i / 3) * 18, 30, 16), currency[i]),
+                               {{"color", "ffffffff"}}));
+        s.Label(money[i], 530 + (i % 3) * 98, 440 + (i / 3) * 18, 64, 16);
+    }
     s.Button("m_fill", 700, 458, 90, 18, "充值");
     s.Button("chakan", 740, 482, 50, 20, "搜索");
     // The keyword box takes 20 bytes (a box without a limit takes no text).
     s.names.push_back("SearchEdit");
-    s.w.Leaf("EditBox", layout::With(layout::Box("SearchEdit", 500, 482, 236, 20), {{"limittext", "20"}}));
+    s.w.Leaf("EditBox", With(Bg(Box("SearchEdit", 500, 482, 236, 20), Look("shop_edit", 236, 20).c_str()),
+                             {{"limittext", "20"}, {"color", "ffffffff"}}));
     s.Label("lblTitle", 500, 36, 290, 20);
     s.Label("MusicName", 500, 580, 290, 16);
     s.Leaf("Window", "expre", 500, 240, 40, 40);
@@ -237,9 +282,10 @@ void RightColumn(SShopWriter& s)
     s.Label("labeltext", 4, 4, 150, 30);
     s.Close();
     for (int i = 0; i < 8; ++i) {
-        // The style tabs take the category's style names when a category opens.
-        s.Check(N("SubItemType%d", i), 8 + i * 58, 90, 56, 18, N("款式%d", i + 1));
-        s.Check(N("SubSetItemType%d", i), 8 + i * 58, 90, 56, 18, N("款式%d", i + 1));
+        // The two rows of style tabs take the category's style names when a category opens, and
+        // both show them.
+        s.Check(N("SubItemType%d", i), 8 + i * 58, 66, 56, 18, N("款式%d", i + 1));
+        s.Check(N("SubSetItemType%d", i), 8 + i * 58, 88, 56, 18, N("款式%d", i + 1));
     }
 }
 
@@ -249,8 +295,9 @@ void RightColumn(SShopWriter& s)
 void FlashSale(SShopWriter& s, const SShopPlaces& p)
 {
     s.Open("SpecialBuyWin", p.listX, p.listY, p.listW, p.listH, "shop_flashsale");
-    s.Label("begintime", 8, 6, 60, 16, "距开始");
-    s.Label("leavetime", 8, 6, 60, 16, "剩余");
+    // Before the sale and while it runs: the two words take turns in one place.
+    InOwnPlace(s.w, "begintime", 8, 6, 60, 16, [&](LayoutWriter&) { s.Label("begintime", 0, 0, 60, 16, "距开始"); });
+    InOwnPlace(s.w, "leavetime", 8, 6, 60, 16, [&](LayoutWriter&) { s.Label("leavetime", 0, 0, 60, 16, "剩余"); });
     s.Label("SpecialWaitLabel", 72, 6, 100, 16);
     int x = 180;
     for (const char* label : {"startTimeH", "startTimeM", "startTimeS"}) {
@@ -259,7 +306,7 @@ void FlashSale(SShopWriter& s, const SShopPlaces& p)
     }
     // The goods' picture under the button that takes the pointer, as on the goods tiles.
     s.Leaf("AvtShow", "avtSpecialProduct", 8, 30, 100, 100);
-    s.Button("SpecialProduct", 8, 30, 100, 100);
+    s.Over("SpecialProduct", 8, 30, 100, 100);
     s.Label("PriceNum", 8, 134, 100, 16);
     int y = 30;
     for (const char* label : {"ProductName", "ProductLv", "Price", "SpecialPrice", "Percent", "CashSave", "ProductCashSave",
@@ -276,7 +323,7 @@ void FlashSale(SShopWriter& s, const SShopPlaces& p)
     s.Open("SpecialWaitingWin", 8, 300, 220, 30);
     s.Close();
     s.Leaf("AvtShow", "avtNextSpecialProduct", 240, 30, 100, 100);
-    s.Button("NextSpecialProduct", 240, 30, 100, 100);
+    s.Over("NextSpecialProduct", 240, 30, 100, 100);
     y = 30;
     for (const char* label : {"NextProductName", "NextProductLv", "NextProductTime", "NextProductBuyCount", "NextPrice",
                               "NextSpecialPrice", "NextPercent", "NextCashSave", "NextProductLeave"}) {
@@ -372,20 +419,43 @@ const std::vector<std::string>& ShopFolders()
 
 const std::vector<SFrontDoorPicture>& ShopPictureList()
 {
-    static const std::vector<SFrontDoorPicture> pictures = {
-        {"shop\\", "shop_back", 800, 600, kShopBackColour, kShopBackColour},
-        {"shop\\", "shop_panel", 470, 52, kShopPanelColour, kShopPanelColour},
-        {"shop\\", "shop_elaborate", 470, 340, kShopElaborateColour, kShopElaborateColour},
-        {"shop\\", "shop_flashsale", 470, 340, kShopFlashSaleColour, kShopFlashSaleColour},
-        {"shop\\", "shop_tile", 112, 164, 0xFFE0D0A0u, 0xFFC0A060u},
-        {"shop\\", "shop_tab", 52, 22, 0xFF60A0E0u, 0xFF3070B0u},
-        {"shop\\", "shop_button", 36, 22, 0xFFF0C060u, 0xFFC08020u},
-        // The purchase dialogs' frame and buttons (ShopDlgLayouts).
-        {"shopdlg\\", "shopdlg_frame", 400, 400, kShopDlgFrameColour, kShopDlgFrameColour},
-        {"shopdlg\\", "shopdlg_button", 80, 24, kShopDlgButtonColour, kShopDlgButtonColour},
-        // The pet companion's bargain face (the other faces are the lobby's).
-        {"PetExpr\\", "money.an", 24, 24, kShopMoneyFaceColour, kShopMoneyFaceColour},
-    };
+    static const std::vector<SFrontDoorPicture> pictures = [] {
+        std::vector<SFrontDoorPicture> out = {
+            // The pet companion's bargain face (the other faces are the lobby's).
+            {"PetExpr\\", "money.an", 24, 24, kShopMoneyFaceColour, kShopMoneyFaceColour},
+        };
+        // The purchase dialogs' frames, panels and buttons (ShopDlgLayouts).
+        out.insert(out.end(), ShopDlgPictures().begin(), ShopDlgPictures().end());
+        // The screen's looks, one picture per size, and the clear faces.
+        static std::deque<std::string> names; // the list points at them
+        ShopScreenLayout();
+        struct SColours {
+            const char* stem;
+            uint32_t top, bottom;
+        };
+        static const SColours colours[] = {
+            {"shop_back", kShopBackColour, kShopBackColour},
+            {"shop_panel", kShopPanelColour, kShopPanelColour},
+            {"shop_elaborate", kShopElaborateColour, kShopElaborateColour},
+            {"shop_flashsale", kShopFlashSaleColour, kShopFlashSaleColour},
+            {"shop_tile", 0xFFE0D0A0u, 0xFFC0A060u},
+            {"shop_tab", 0xFF60A0E0u, 0xFF3070B0u},
+            {"shop_button", 0xFFF0C060u, 0xFFC08020u},
+            {"shop_edit", 0xFF0A1020u, 0xFF162036u},
+        };
+        for (const CSizedLooks::SLook& look : shop_layout::Looks().All()) {
+            const auto& [stem, w, h] = look;
+            names.push_back(CSizedLooks::NameOf(look));
+            for (const SColours& c : colours)
+                if (stem == c.stem)
+                    out.push_back({"shop\\", names.back().c_str(), uint32_t(w), uint32_t(h), c.top, c.bottom});
+        }
+        for (const auto& [face, w, h] : shop_layout::Faces()) {
+            names.push_back(face);
+            out.push_back({"shop\\", names.back().c_str(), uint32_t(w), uint32_t(h), 0, 0});
+        }
+        return out;
+    }();
     return pictures;
 }
 

@@ -17,7 +17,7 @@ constexpr const char* kShopPopMenuMember = "StateCommunityHall\\PopMenu.xml";
 
 // Where the panels stand on the screen (the pixel tests look there) and their colours.
 struct SShopPlaces {
-    int panelX = 8, panelY = 34, panelW = 470, panelH = 52; // the tab panels (Exclusive ...)
+    int panelX = 8, panelY = 34, panelW = 470, panelH = 28; // the tab panels (Exclusive ...)
     int listX = 8, listY = 112, listW = 470, listH = 340;    // normalwin, suitwin, Elaboratewin
 };
 constexpr uint32_t kShopBackColour = 0xFF1C2A44u;

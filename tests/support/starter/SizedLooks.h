@@ -1,7 +1,8 @@
 #pragma once
-// A control draws its picture at the picture's own size, so a look shown at several sizes needs a
-// picture for each: `<stem>_<w>x<h>`. A layout writer names the pictures as it places its
-// controls; its picture list then makes every one that was named.
+// A control draws its picture at the picture's own size, so a look (a stem such as "shop_button")
+// shown at several sizes needs a picture for each: `<stem>_<w>x<h>`. A layout writer asks for the
+// name of each size as it places its controls; its picture list then makes one picture of each
+// size asked for.
 #include <set>
 #include <string>
 #include <tuple>
@@ -21,6 +22,10 @@ public:
     static std::string NameOf(const std::string& stem, int w, int h)
     {
         return stem + "_" + std::to_string(w) + "x" + std::to_string(h);
+    }
+    static std::string NameOf(const SLook& look)
+    {
+        return NameOf(std::get<0>(look), std::get<1>(look), std::get<2>(look));
     }
     const std::set<SLook>& All() const { return m_looks; }
 
