@@ -24,7 +24,9 @@ constexpr const char* kSubPanel = "bb_sub";
 constexpr const char* kButton = "bb_button";
 constexpr const char* kBarFore = "bb_bar";
 constexpr const char* kBarBack = "bb_bar_back";
-constexpr const char* kSlot = "bb_slot";
+// The item slots' faces, one a slot: clear, the views over them tell the items apart.
+constexpr const char* kSlot = "bb_slot%d";
+constexpr int kSlots = 8;
 constexpr const char* kBubble = "bb_bubble";
 constexpr const char* kMark = "bb_mark";
 constexpr int kBarW = 200, kBarH = 12;
@@ -66,10 +68,10 @@ public:
     {
         m_w.Leaf("CheckBox", Btn(Text(At(name, x, y, w, 22), text), picture));
     }
-    // A slot: a clear check box with the common tip window.
-    void Slot(const std::string& name, int x, int y)
+    // Slot n: a clear check box with the common tip window.
+    void Slot(const std::string& name, int n, int x, int y)
     {
-        m_w.Leaf("CheckBox", With(Btn(At(name, x, y, kBabySlotSide, kBabySlotSide), kSlot), {{"tip_xml", kTip}}));
+        m_w.Leaf("CheckBox", With(Btn(At(name, x, y, kBabySlotSide, kBabySlotSide), Numbered(kSlot, n).c_str()), {{"tip_xml", kTip}}));
     }
     void Label(const std::string& name, int x, int y, int w, const std::string& text = "")
     {
@@ -135,10 +137,10 @@ void MyBabyPage(CBabyLayout& l)
     l.Check("clothing", 250, 220, 60, "服饰");
     l.Check("Item", 314, 220, 60, "道具");
     l.Check("motion", 378, 220, 60, "动作");
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < kSlots; ++i) {
         const int x = kBabySlotX + (i % 4) * kBabySlotStep, y = kBabySlotY + (i / 4) * kBabySlotStep;
         // The slot's check box lies over its picture and count and takes the clicks; it is clear.
-        l.Slot(Numbered("check%d", i), x, y);
+        l.Slot(Numbered("check%d", i), i, x, y);
         l.Label(Numbered("itemNum%d", i), x, y + kBabySlotSide - 14, kBabySlotSide);
         l.Show(Numbered("item%d", i), x, y, kBabySlotSide, kBabySlotSide);
     }
@@ -197,18 +199,28 @@ SBabyDlgPlace BabyDlgPlace(const char* name)
 const std::vector<SFrontDoorPicture>& BabyDlgPictures()
 {
     using namespace baby_starter;
-    static const std::vector<SFrontDoorPicture> pictures = {
+    static const std::vector<std::string> slots = [] {
+        std::vector<std::string> names;
+        for (int i = 0; i < kSlots; ++i)
+            names.push_back(Numbered(kSlot, i));
+        return names;
+    }();
+    static const std::vector<SFrontDoorPicture> pictures = [] {
+        std::vector<SFrontDoorPicture> list = {
         {kFolder, kPanel, uint32_t(kBabyDlgW), uint32_t(kBabyDlgH), kBabyPanelColour, kBabyPanelColour},
         {kFolder, kSubPanel, 260, 120, 0xFF6A4A80u, 0xFF5A3A70u},
         {kFolder, kButton, 80, 22, 0xFFF0C0D8u, 0xFFD090B0u},
         {kFolder, kBarFore, uint32_t(kBarW), uint32_t(kBarH), 0xFFF08030u, 0xFFF08030u},
         {kFolder, kBarBack, uint32_t(kBarW), uint32_t(kBarH), 0xFF302030u, 0xFF302030u},
-        {kFolder, kSlot, uint32_t(kBabySlotSide), uint32_t(kBabySlotSide), 0, 0},
         {kFolder, kBubble, 180, 50, 0xFFFFFFF0u, 0xFFF0F0E0u},
         {kFolder, kMark, 60, 20, 0xFF40D080u, 0xFF40D080u},
         {kFolder, "FeedMale.an", 80, 80, kBabyFeedMaleColour, kBabyFeedMaleColour},
         {kFolder, "FeedFemale.an", 80, 80, kBabyFeedFemaleColour, kBabyFeedFemaleColour},
-    };
+        };
+        for (const std::string& slot : slots)
+            list.push_back({kFolder, slot.c_str(), uint32_t(kBabySlotSide), uint32_t(kBabySlotSide), 0, 0});
+        return list;
+    }();
     return pictures;
 }
 

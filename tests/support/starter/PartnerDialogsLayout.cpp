@@ -97,8 +97,8 @@ std::string PartnerInfoDlgLayout()
     for (int j = 0; j < 3; ++j) {
         const int x = kColumnX + j * (kColumnW + kColumnGap);
         // The column's button lies over its texts (earlier children are drawn later) and is
-        // clear: a click anywhere on the column selects it.
-        w.Leaf("Button", Btn(Box(PtName("btn_tip", j), x, kColumnY, kColumnW, kColumnH), "pt_clear.an"));
+        // clear: a click anywhere on the column selects it. Each column's has a face of its own.
+        w.Leaf("Button", Btn(Box(PtName("btn_tip", j), x, kColumnY, kColumnW, kColumnH), ("pt_clear" + std::to_string(j) + ".an").c_str()));
         PtLabel(w, PtName("title", j), x + 4, kColumnY + 2, 100, 18);
         for (int t = 1; t < 6; ++t)
             PtLabel(w, "tip" + std::to_string(j) + "_" + std::to_string(t), x + 4, kColumnY + 2 + t * 14, 80, 14);
@@ -135,7 +135,9 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> PartnerDialogsFiles()
         {"Partner\\PartnerInfoDlg\\", "pt_list.an", 160, 50, 1, 0xFFF0E0E8u},
         {"Partner\\PartnerInfoDlg\\", "pt_star.an", 18, 18, 1, 0xFFFFD040u},
         {"Partner\\PartnerInfoDlg\\", "pt_column.an", uint32_t(kColumnW), uint32_t(kColumnH), 1, kPartnerColumnColour},
-        {"Partner\\PartnerInfoDlg\\", "pt_clear.an", uint32_t(kColumnW), uint32_t(kColumnH), 1, 0x00000000u},
+        {"Partner\\PartnerInfoDlg\\", "pt_clear0.an", uint32_t(kColumnW), uint32_t(kColumnH), 1, 0x00000000u},
+        {"Partner\\PartnerInfoDlg\\", "pt_clear1.an", uint32_t(kColumnW), uint32_t(kColumnH), 1, 0x00000000u},
+        {"Partner\\PartnerInfoDlg\\", "pt_clear2.an", uint32_t(kColumnW), uint32_t(kColumnH), 1, 0x00000000u},
         {"Partner\\PartnerInfoDlg\\", "pt_lock.an", 50, 20, 1, 0xFF606060u},
         {"Partner\\PartnerInfoDlg\\", "pt_mark.an", uint32_t(kColumnW), 6, 1, 0xFFFF4040u},
         {"Partner\\PartnerInfoDlg\\", "gems.an", 24, 24, 15, 0xFF2080E0u},
