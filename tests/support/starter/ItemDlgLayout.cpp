@@ -30,6 +30,9 @@ constexpr SFaceLook kButtonLook{"itemdlg_button", kItemDlgButtonColour, kItemDlg
 // A tab or box while it is ticked.
 constexpr SFaceLook kTickedLook{"itemdlg_ticked", 0xFFFFE8A0u, 0xFFF0C860u};
 constexpr SFaceLook kPanelLook{"itemdlg_panel", kItemDlgFrameColour, kItemDlgFrameColour};
+// Light plates under the texts the dialog writes in its dark blue (the equipped panel's row
+// captions, the selected item's name, level and term).
+constexpr SFaceLook kPlateLook{"itemdlg_plate", 0xFFE4EEF6u, 0xFFC8DCEAu};
 constexpr SFaceLook kSlotLook{"itemdlg_slot", kItemDlgSlotColour, kItemDlgSlotColour};
 // The edit boxes are dark, their text white, so that a player sees where to type.
 constexpr SFaceLook kEditLook{"itemdlg_edit", 0xFF0E2434u, 0xFF16344Au};
@@ -100,6 +103,11 @@ public:
     void Open(const std::string& name, int x, int y, int width, int height) { m_w.Open("Window", At(name, x, y, width, height)); }
     void Close() { m_w.Close(); }
     LayoutWriter& Writer() { return m_w; }
+    // A light picture under the controls written before it.
+    void Plate(const std::string& name, int x, int y, int width, int height)
+    {
+        m_w.Leaf("Window", Bg(At(name, x, y, width, height), Faces().At(kPlateLook, width, height).c_str()));
+    }
     // The panel under the controls written before it (a window draws its later children under
     // the earlier ones), at the origin.
     void Panel(const std::string& name, int width, int height)
@@ -113,15 +121,28 @@ private:
     int m_x, m_y;
 };
 
+// A list's page buttons with the page shown and the page count between them.
+void Pager(CBagWriter& b, const std::string& list, int x, int y)
+{
+    b.Button(list + "PageUp", x, y, 40, 22, "<");
+    b.Label(list + "CurrentPage", x + 42, y, 18, 22);
+    b.Label(list + "PageSlash", x + 60, y, 8, 22, "/");
+    b.Label(list + "TotalPage", x + 68, y, 20, 22);
+    b.Button(list + "PageDown", x + 94, y, 40, 22, ">");
+}
+
 void MainWindow(LayoutWriter& w, const SItemDlgPlaces& p)
 {
     w.Open("Window", Bg(Box("WinItemMain", p.windowX, p.windowY, p.windowW, p.windowH), kFrame));
     CBagWriter b(w);
     b.CloseButton("Close", p.windowW - kCloseW - 6, 6);
     b.Label("NickName", 16, 10, 200, 20);
-    const char* money[] = {"Money_G", "Money_M", "Money_P", "Money_J"};
-    for (int i = 0; i < 4; ++i)
-        b.Label(money[i], 16 + i * 110, 36, 100, 20);
+    // The balances, each after its currency's name.
+    const char* money[][2] = {{"Money_G", "G币"}, {"Money_M", "M币"}, {"Money_P", "积分"}, {"Money_J", "金叶"}};
+    for (int i = 0; i < 4; ++i) {
+        b.Label(std::string(money[i][0]) + "Caption", 16 + i * 110, 36, 32, 20, money[i][1]);
+        b.Label(money[i][0], 48 + i * 110, 36, 70, 20);
+    }
     // Equipped panel on the left.
     for (int i = 1; i <= 8; ++i) {
         const int y = 66 + (i - 1) * 44;
@@ -129,10 +150,7 @@ void MainWindow(LayoutWriter& w, const SItemDlgPlaces& p)
         b.Show(Numbered("ItemEquipped", i), 110, y, 40, 40);
         b.Slot(Numbered("ItemEquippedButton", i), 110, y, 40, 40);
     }
-    b.Button("ItemEquippedPageUp", 16, 422, 40, 22, "<");
-    b.Label("ItemEquippedCurrentPage", 60, 422, 20, 22);
-    b.Label("ItemEquippedTotalPage", 84, 422, 20, 22);
-    b.Button("ItemEquippedPageDown", 110, 422, 40, 22, ">");
+    Pager(b, "ItemEquipped", 16, 422);
     b.Button("SelMCard", 16, 450, 64, 22, "动作卡");
     b.Button("SelPCard", 86, 450, 64, 22, "预备卡");
     b.Button("CloseCard", 156, 450, 40, 22, "返回");
@@ -152,10 +170,7 @@ void MainWindow(LayoutWriter& w, const SItemDlgPlaces& p)
         b.Show(Numbered("CabinetItem", i), x, y, 76, 90);
         b.Slot(Numbered("CabinetButton", i), x, y, 76, 90);
     }
-    b.Button("ItemPageUp", 220, 306, 40, 22, "<");
-    b.Label("ItemCurrentPage", 270, 306, 20, 22);
-    b.Label("ItemTotalPage", 294, 306, 20, 22);
-    b.Button("ItemPageDown", 320, 306, 40, 22, ">");
+    Pager(b, "Item", 220, 306);
     b.Button("BuyItemSlot", 400, 306, 80, 22, "扩充空间");
     b.Button("DeleteItem", 486, 306, 60, 22, "删除");
     // Details of the selected item on the right.
@@ -172,6 +187,8 @@ void MainWindow(LayoutWriter& w, const SItemDlgPlaces& p)
     b.Button("ButtonCharBack", 220, 362, 60, 60, "卸下");
     b.Label("ListBackEquipped", 360, 340, 120, 20, "列表背景");
     b.Button("ButtonListBack", 360, 362, 60, 60, "卸下");
+    b.Plate("EquippedPlate", 12, 62, 184, 356);
+    b.Plate("DetailsPlate", 566, 196, 144, 92);
     w.Close();
 }
 
@@ -268,6 +285,9 @@ void FeatureWindows(LayoutWriter& w)
             b.Check(Numbered("ConfirmChangeCheck", i), x, 170, 24, 24, "选");
             b.Label(Numbered("PrizeExplain", i), x, 200, 140, 20);
         }
+        // The prices are written in a dark purple: light plates under them.
+        for (int i = 1; i <= 3; ++i)
+            b.Plate(Numbered("PrizePlate", i), 16 + (i - 1) * 160, 198, 148, 24);
         b.Button("ConfirmChange", 120, 270, 90, 28, "兑换");
         b.Button("ChangeClose", 290, 270, 90, 28, "关闭");
     });
