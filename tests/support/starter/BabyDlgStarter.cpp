@@ -207,15 +207,15 @@ const std::vector<SFrontDoorPicture>& BabyDlgPictures()
     }();
     static const std::vector<SFrontDoorPicture> pictures = [] {
         std::vector<SFrontDoorPicture> list = {
-        {kFolder, kPanel, uint32_t(kBabyDlgW), uint32_t(kBabyDlgH), kBabyPanelColour, kBabyPanelColour},
-        {kFolder, kSubPanel, 260, 120, 0xFF6A4A80u, 0xFF5A3A70u},
-        {kFolder, kButton, 80, 22, 0xFFF0C0D8u, 0xFFD090B0u},
-        {kFolder, kBarFore, uint32_t(kBarW), uint32_t(kBarH), 0xFFF08030u, 0xFFF08030u},
-        {kFolder, kBarBack, uint32_t(kBarW), uint32_t(kBarH), 0xFF302030u, 0xFF302030u},
-        {kFolder, kBubble, 180, 50, 0xFFFFFFF0u, 0xFFF0F0E0u},
-        {kFolder, kMark, 60, 20, 0xFF40D080u, 0xFF40D080u},
-        {kFolder, "FeedMale.an", 80, 80, kBabyFeedMaleColour, kBabyFeedMaleColour},
-        {kFolder, "FeedFemale.an", 80, 80, kBabyFeedFemaleColour, kBabyFeedFemaleColour},
+            {kFolder, kPanel, uint32_t(kBabyDlgW), uint32_t(kBabyDlgH), kBabyPanelColour, kBabyPanelColour},
+            {kFolder, kSubPanel, 260, 120, 0xFF6A4A80u, 0xFF5A3A70u},
+            {kFolder, kButton, 80, 22, 0xFFF0C0D8u, 0xFFD090B0u},
+            {kFolder, kBarFore, uint32_t(kBarW), uint32_t(kBarH), 0xFFF08030u, 0xFFF08030u},
+            {kFolder, kBarBack, uint32_t(kBarW), uint32_t(kBarH), 0xFF302030u, 0xFF302030u},
+            {kFolder, kBubble, 180, 50, 0xFFFFFFF0u, 0xFFF0F0E0u},
+            {kFolder, kMark, 60, 20, 0xFF40D080u, 0xFF40D080u},
+            {kFolder, "FeedMale.an", 80, 80, kBabyFeedMaleColour, kBabyFeedMaleColour},
+            {kFolder, "FeedFemale.an", 80, 80, kBabyFeedFemaleColour, kBabyFeedFemaleColour},
         };
         for (const std::string& slot : slots)
             list.push_back({kFolder, slot.c_str(), uint32_t(kBabySlotSide), uint32_t(kBabySlotSide), 0, 0});

@@ -20,6 +20,10 @@ constexpr const char* kButton = "petinfo_button";
 constexpr const char* kSlot = "petinfo_slot";
 constexpr const char* kPanel = "petinfo_panel";
 constexpr const char* kBar = "petinfo_bar";
+// The rename window's edit box.
+constexpr const char* kEdit = "petinfo_edit";
+// The bars' ground at the bars' size (a picture is drawn at its own size).
+constexpr const char* kBarBack = "petinfo_bar_back";
 constexpr const char* kStage = "petinfo_stage";
 constexpr const char* kExpired = "petinfo_expired";
 constexpr const char* kEquipped = "petinfo_equipped";
@@ -77,7 +81,7 @@ public:
     void Bar(const std::string& name, int x, int y)
     {
         LayoutAttrs a = Box(name, x, y, kPetBarW, kPetBarH);
-        a.insert(a.end(), {{"forename", kBar}, {"backname", kSlot}, {"maxrange", "100"}});
+        a.insert(a.end(), {{"forename", kBar}, {"backname", kBarBack}, {"maxrange", "100"}});
         m_w.Leaf("ProgressBar", a);
     }
     void Show(const std::string& name, int x, int y, int width, int height) { m_w.Leaf("AvtShow", Box(name, x, y, width, height)); }
@@ -189,8 +193,9 @@ void CabinetWindows(LayoutWriter& w)
 {
     CPetLayout l(w);
     w.Open("Window", Bg(Box("PetChangename", kPetInfoX + 140, kPetInfoY + 120, 280, 200), kRenamePanel));
-    l.Label("lastpetname", 30, 30, 220);
-    w.Leaf("EditBox", With(Box("Petname", 30, 60, 200, 20), {{"limittext", "15"}}));
+    // The old name light on the panel, the new one typed white on a dark box.
+    w.Leaf("Label", With(Box("lastpetname", 30, 30, 220, 18), {{"color", "ffffffff"}}));
+    w.Leaf("EditBox", With(Bg(Box("Petname", 30, 60, 200, 20), kEdit), {{"limittext", "15"}, {"color", "ffffffff"}}));
     l.Button("Changenameok", 40, 100, "确定");
     l.Button("Changenamecancel", 180, 100, "取消");
     w.Close();
@@ -246,24 +251,26 @@ const std::vector<SFrontDoorPicture>& PetInfoPictureList()
     }();
     static const std::vector<SFrontDoorPicture> pictures = [] {
         std::vector<SFrontDoorPicture> list = {
-        {kFolder, kButton, 56, 22, kButtonColour, kButtonColour},
-        {kFolder, faces[0].c_str(), uint32_t(kFaceWidths[0]), 22, kButtonColour, kButtonColour},
-        {kFolder, faces[1].c_str(), uint32_t(kFaceWidths[1]), 22, kButtonColour, kButtonColour},
-        {kFolder, faces[2].c_str(), uint32_t(kFaceWidths[2]), 22, kButtonColour, kButtonColour},
-        {kFolder, kSlot, 16, 16, kSlotColour, kSlotColour},
-        {kFolder, kPanel, uint32_t(kPetInfoW), uint32_t(kPetInfoH), kPetPanelColour, kPetPanelColour},
-        {kFolder, kBar, uint32_t(kPetBarW), uint32_t(kPetBarH), kPetBarColour, kPetBarColour},
-        {kFolder, kStage, 80, 60, kStageColour, kStageColour},
-        {kFolder, kExpired, uint32_t(kPetExpiredSide), uint32_t(kPetExpiredSide), kPetExpiredColour, kPetExpiredColour},
-        {kFolder, kEquipped, uint32_t(kPetCellW), uint32_t(kPetEquippedH), kPetEquippedColour, kPetEquippedColour},
-        {kFolder, kEvolutionPanel, 240, 160, kPetPanelColour, kPetPanelColour},
-        {kFolder, kRenamePanel, 280, 200, kPetPanelColour, kPetPanelColour},
-        {kFolder, kRenewPanel, 280, 200, kPetPanelColour, kPetPanelColour},
-        // The item page's cells show these at the cell's size.
-        {"Item2D_Pack\\", PetItemPictureName(kPetDemoRenameCard), uint32_t(kPetCellW), 24,
-         PetItemPictureColour(kPetDemoRenameCard), PetItemPictureColour(kPetDemoRenameCard)},
-        {"Item2D_Pack\\", PetItemPictureName(kPetDemoCake), uint32_t(kPetCellW), 24, PetItemPictureColour(kPetDemoCake),
-         PetItemPictureColour(kPetDemoCake)},
+            {kFolder, kButton, 56, 22, kButtonColour, kButtonColour},
+            {kFolder, faces[0].c_str(), uint32_t(kFaceWidths[0]), 22, kButtonColour, kButtonColour},
+            {kFolder, faces[1].c_str(), uint32_t(kFaceWidths[1]), 22, kButtonColour, kButtonColour},
+            {kFolder, faces[2].c_str(), uint32_t(kFaceWidths[2]), 22, kButtonColour, kButtonColour},
+            {kFolder, kSlot, 16, 16, kSlotColour, kSlotColour},
+            {kFolder, kPanel, uint32_t(kPetInfoW), uint32_t(kPetInfoH), kPetPanelColour, kPetPanelColour},
+            {kFolder, kBar, uint32_t(kPetBarW), uint32_t(kPetBarH), kPetBarColour, kPetBarColour},
+            {kFolder, kBarBack, uint32_t(kPetBarW), uint32_t(kPetBarH), 0xFF101820u, 0xFF101820u},
+            {kFolder, kEdit, 200, 20, 0xFF0A1020u, 0xFF162036u},
+            {kFolder, kStage, 80, 60, kStageColour, kStageColour},
+            {kFolder, kExpired, uint32_t(kPetExpiredSide), uint32_t(kPetExpiredSide), kPetExpiredColour, kPetExpiredColour},
+            {kFolder, kEquipped, uint32_t(kPetCellW), uint32_t(kPetEquippedH), kPetEquippedColour, kPetEquippedColour},
+            {kFolder, kEvolutionPanel, 240, 160, kPetPanelColour, kPetPanelColour},
+            {kFolder, kRenamePanel, 280, 200, kPetPanelColour, kPetPanelColour},
+            {kFolder, kRenewPanel, 280, 200, kPetPanelColour, kPetPanelColour},
+            // The item page's cells show these at the cell's size.
+            {"Item2D_Pack\\", PetItemPictureName(kPetDemoRenameCard), uint32_t(kPetCellW), 24,
+             PetItemPictureColour(kPetDemoRenameCard), PetItemPictureColour(kPetDemoRenameCard)},
+            {"Item2D_Pack\\", PetItemPictureName(kPetDemoCake), uint32_t(kPetCellW), 24, PetItemPictureColour(kPetDemoCake),
+             PetItemPictureColour(kPetDemoCake)},
         };
         // The cells are clear (their pictures and marks show through), the equipment slots of
         // the slot colour under their views.
