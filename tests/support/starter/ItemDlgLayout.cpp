@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
 
 #include "support/files/ArchiveWriter.h"
 #include "support/files/ImageFixtures.h"
@@ -9,7 +10,7 @@
 #include "support/files/UIPicWriter.h"
 #include "support/starter/LoginLayouts.h"
 #include "support/starter/LooseUIFiles.h"
-#include "support/starter/SizedFaces.h"
+#include "support/starter/SizedLooks.h"
 
 namespace testsupport {
 
@@ -24,8 +25,12 @@ constexpr int kItemPickSide = 24;
 constexpr const char* kClose = "itemdlg_close";
 constexpr int kCloseW = 28, kCloseH = 24;
 
-// Every other look at the sizes the controls show it (SizedFaces.h). Each slot button has a
+// Every other look at the sizes the controls show it (SizedLooks.h). Each slot button has a
 // face of its own: the views over the slots tell the items apart, the faces only the slots.
+struct SFaceLook {
+    const char* stem;
+    uint32_t top, bottom; // the colours of its gradient
+};
 constexpr SFaceLook kButtonLook{"itemdlg_button", kItemDlgButtonColour, kItemDlgButtonColour};
 // A tab or box while it is ticked.
 constexpr SFaceLook kTickedLook{"itemdlg_ticked", 0xFFFFE8A0u, 0xFFF0C860u};
@@ -37,10 +42,23 @@ constexpr SFaceLook kSlotLook{"itemdlg_slot", kItemDlgSlotColour, kItemDlgSlotCo
 // The edit boxes are dark, their text white, so that a player sees where to type.
 constexpr SFaceLook kEditLook{"itemdlg_edit", 0xFF0E2434u, 0xFF16344Au};
 
-CSizedFaces& Faces()
+constexpr SFaceLook kLooks[] = {kButtonLook, kTickedLook, kPanelLook, kPlateLook, kSlotLook, kEditLook};
+
+CSizedLooks& Looks()
 {
-    static CSizedFaces faces(kFolder);
-    return faces;
+    static CSizedLooks looks;
+    return looks;
+}
+
+std::string Face(const SFaceLook& look, int w, int h) { return Looks().Name(look.stem, w, h); }
+
+// The colours of a look by its stem; a slot's own face is of the slot colour.
+SFaceLook LookOf(const std::string& stem)
+{
+    for (const SFaceLook& look : kLooks)
+        if (stem == look.stem)
+            return look;
+    return kSlotLook;
 }
 
 using layout::Bg;
@@ -58,7 +76,7 @@ public:
     CBagWriter(LayoutWriter& w, int originX = 0, int originY = 0) : m_w(w), m_x(originX), m_y(originY) {}
     void Button(const std::string& name, int x, int y, int width, int height, const std::string& text)
     {
-        m_w.Leaf("Button", Btn(Text(At(name, x, y, width, height), text), Faces().At(kButtonLook, width, height).c_str()));
+        m_w.Leaf("Button", Btn(Text(At(name, x, y, width, height), text), Face(kButtonLook, width, height).c_str()));
     }
     // A slot's button under the view that shows its item: clear of captions, a face of its own.
     void Slot(const std::string& name, int x, int y, int width, int height, const LayoutAttrs& more = {})
@@ -66,13 +84,12 @@ public:
         // Picture names are lower case.
         std::string stem = "itemdlg_" + name;
         std::transform(stem.begin(), stem.end(), stem.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-        const SFaceLook own{stem.c_str(), kSlotLook.top, kSlotLook.bottom};
-        m_w.Leaf("Button", With(Btn(At(name, x, y, width, height), Faces().At(own, width, height).c_str()), more));
+        m_w.Leaf("Button", With(Btn(At(name, x, y, width, height), Looks().Name(stem, width, height).c_str()), more));
     }
     void Check(const std::string& name, int x, int y, int width, int height, const std::string& text, const LayoutAttrs& more = {})
     {
-        m_w.Leaf("CheckBox", With(Btn(Text(At(name, x, y, width, height), text), Faces().At(kButtonLook, width, height).c_str()),
-                                  With({{"bgpushed", Faces().At(kTickedLook, width, height)}}, more)));
+        m_w.Leaf("CheckBox", With(Btn(Text(At(name, x, y, width, height), text), Face(kButtonLook, width, height).c_str()),
+                                  With({{"bgpushed", Face(kTickedLook, width, height)}}, more)));
     }
     void CloseButton(const std::string& name, int x, int y)
     {
@@ -86,7 +103,7 @@ public:
     void Show(const std::string& name, int x, int y, int width, int height) { m_w.Leaf("AvtShow", At(name, x, y, width, height)); }
     void List(const std::string& name, int x, int y, int width, int height, int columns)
     {
-        m_w.Open("ReportList", With(Bg(At(name, x, y, width, height), Faces().At(kSlotLook, width, height).c_str()), {{"height", "20"}}));
+        m_w.Open("ReportList", With(Bg(At(name, x, y, width, height), Face(kSlotLook, width, height).c_str()), {{"height", "20"}}));
         m_w.Open("Columns", {{"count", std::to_string(columns)}});
         for (int i = 0; i < columns; ++i)
             m_w.Leaf("Column", {{"width", std::to_string(width / columns)}, {"color", "ffffffff"}});
@@ -95,7 +112,7 @@ public:
     // An edit box that takes up to `limit` bytes.
     void Edit(const std::string& name, int x, int y, int width, int height, int limit)
     {
-        m_w.Leaf("EditBox", With(Bg(At(name, x, y, width, height), Faces().At(kEditLook, width, height).c_str()),
+        m_w.Leaf("EditBox", With(Bg(At(name, x, y, width, height), Face(kEditLook, width, height).c_str()),
                                  {{"limittext", std::to_string(limit)}, {"color", "ffffffff"}}));
     }
     void Scroll(const std::string& name, int x, int y, int width, int height) { m_w.Leaf("ScrollBarV", At(name, x, y, width, height)); }
@@ -106,13 +123,13 @@ public:
     // A light picture under the controls written before it.
     void Plate(const std::string& name, int x, int y, int width, int height)
     {
-        m_w.Leaf("Window", Bg(At(name, x, y, width, height), Faces().At(kPlateLook, width, height).c_str()));
+        m_w.Leaf("Window", Bg(At(name, x, y, width, height), Face(kPlateLook, width, height).c_str()));
     }
     // The panel under the controls written before it (a window draws its later children under
     // the earlier ones), at the origin.
     void Panel(const std::string& name, int width, int height)
     {
-        m_w.Leaf("Window", Bg(At(name, 0, 0, width, height), Faces().At(kPanelLook, width, height).c_str()));
+        m_w.Leaf("Window", Bg(At(name, 0, 0, width, height), Face(kPanelLook, width, height).c_str()));
     }
 
 private:
@@ -321,8 +338,8 @@ std::string ItemPopMenuLayout()
     // number, page buttons and numbers.
     LayoutWriter w("Screen", {{"name", "ItemPopMenu"}});
     w.Open("Window", Bg(Box("expression", 300, 300, kPopMenuW, kPopMenuH), kPopPanel));
-    w.Leaf("Button", Btn(Text(Box("preexp", 120, 132, 40, 22), "<"), Faces().At(kButtonLook, 40, 22).c_str()));
-    w.Leaf("Button", Btn(Text(Box("nextexp", 170, 132, 40, 22), ">"), Faces().At(kButtonLook, 40, 22).c_str()));
+    w.Leaf("Button", Btn(Text(Box("preexp", 120, 132, 40, 22), "<"), Face(kButtonLook, 40, 22).c_str()));
+    w.Leaf("Button", Btn(Text(Box("nextexp", 170, 132, 40, 22), ">"), Face(kButtonLook, 40, 22).c_str()));
     w.Leaf("Label", Box("CurrentPage", 10, 134, 30, 20));
     w.Leaf("Label", Box("TotalPage", 50, 134, 30, 20));
     for (int page = 0; page < 2; ++page) {
@@ -365,7 +382,13 @@ const std::vector<SFrontDoorPicture>& ItemDlgPictureList()
         // The faces and panels at the sizes the two layouts ask for.
         ItemDlgLayout();
         ItemPopMenuLayout();
-        list.insert(list.end(), Faces().Pictures().begin(), Faces().Pictures().end());
+        // The list holds the names' characters: they stay in the deque as long as the program.
+        static std::deque<std::string> names;
+        for (const auto& [stem, width, height] : Looks().All()) {
+            names.push_back(CSizedLooks::NameOf(stem, width, height));
+            const SFaceLook look = LookOf(stem);
+            list.push_back({kFolder, names.back().c_str(), uint32_t(width), uint32_t(height), look.top, look.bottom});
+        }
         return list;
     }();
     return pictures;
