@@ -27,6 +27,7 @@
 #include "support/starter/PiecesStarter.h"
 #include "support/starter/DailyTaskStarter.h"
 #include "support/starter/HouseCabinetStarter.h"
+#include "support/starter/ItemDlgLayout.h"
 #include "support/starter/HelpDialogsLayout.h"
 #include "support/CloseQuestion.h"
 #include "support/StarterRootTest.h"
@@ -160,11 +161,11 @@ TEST_F(StartToLogin, ReachesTheLoginPhasesAndClosesCleanly)
     EXPECT_FALSE(m_cwd.Exists("DefaultLog.xml"));
     EXPECT_TRUE(g_boxes.empty());
     // The log-in screen finds the common pictures of the starter set registered (the notice
-    // box's frame and button, the small dialogs' edit box, the item bag's six and the mail
-    // dialog's five among them; the shop's bargain face and the item bag's expression pop menu
-    // (two) are in the 77, the room plates' small emblem is the 1).
+    // box's frame and button, the small dialogs' edit box and the mail dialog's five among them;
+    // the shop's bargain face is in the 71, the room plates' small emblem is the 1; the item
+    // bag's, its expression pop menu's among them, are its list's).
     EXPECT_EQ(g_picsAtLogin,
-              77u + 1u + 4u + testsupport::kStarterPetIconPictures + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size() +
+              71u + testsupport::ItemDlgPictureList().size() /* the item bag's, in its common folder */ + 1u + 4u + testsupport::kStarterPetIconPictures + testsupport::RefinePictureList().size() + testsupport::RefineExPictureList().size() +
                   testsupport::MatchPlayPictureList().size() +
                   testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() /* the pet dialogs' */ + testsupport::CertificateDlgPictures().size() /* the certificate's, in its common folder */ + testsupport::LoveTreePictures().size() /* the love tree's, in its common folder */ + testsupport::kRoomExpressionPictures /* the room's monkey and kitty, in Expressions\\ */
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */

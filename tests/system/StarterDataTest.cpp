@@ -24,6 +24,7 @@
 #include "system/scene/SceneResources.h"
 #include "support/starter/PiecesStarter.h"
 #include "support/starter/HouseCabinetStarter.h"
+#include "support/starter/ItemDlgLayout.h"
 #include "support/starter/HelpDialogsLayout.h"
 #include "support/starter/PlayZoneStarter.h"
 #include "support/starter/LobbyLayout.h"
@@ -220,18 +221,18 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
     const size_t kComposePictures = testsupport::RefineExPictureList().size();
     // The match's empty expression among the expressions folder's pictures, which stay loaded.
     const size_t kMatchPictures = testsupport::MatchPlayPictureList().size();
-    // 77 holds the shop's bargain face, one more picture of the pet expressions folder, and the
-    // item bag's expression pop menu (two); 1 is the room plates' small emblem in Emblem\, which
-    // the unload takes with its folder (29 go).
+    // 71 holds the shop's bargain face, one more picture of the pet expressions folder; the item
+    // bag's pictures are its list's, which stay loaded; 1 is the room plates' small emblem in
+    // Emblem\, which the unload takes with its folder (29 go).
     CUIPicMgr pics;
     pics.PreloadCommonPics();
-    EXPECT_EQ(pics.PicCount(), 77u + 1u + 4u + testsupport::kStarterPetIconPictures + kRefinePictures + kComposePictures + kMatchPictures +
+    EXPECT_EQ(pics.PicCount(), 71u + testsupport::ItemDlgPictureList().size() /* the item bag's, in its common folder */ + 1u + 4u + testsupport::kStarterPetIconPictures + kRefinePictures + kComposePictures + kMatchPictures +
                                    testsupport::PlayerInfoCommonPictureCount() +
                                    testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() /* the pet dialogs' */ + testsupport::CertificateDlgPictures().size() /* the certificate's, in its common folder */ + testsupport::LoveTreePictures().size() /* the love tree's, in its common folder */ + testsupport::kRoomExpressionPictures /* the room's monkey and kitty, in Expressions\\ */
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */
                   + std::size(testsupport::kCabinetPictureItems) /* the wardrobe's item pictures in Item2D_Pack\ */
                   + testsupport::PlayZonePictureList().size() /* the play zone's, in angel\\, which the unload takes */ + testsupport::BangleSystemPictures().size() /* the bracelet dialog's, which the unload takes */
-                  + testsupport::DailyTaskCommonPictureCount() /* the daily task dialogs', which the unload takes */ + testsupport::PlutocratPictures().size() /* the rich list's and the VIP dialog's, in their common folders */ + testsupport::PiecesPictures().size() /* the puzzle pieces', in their common folder, which the unload takes */ + testsupport::VirusPictureCount() /* the trojan scan's, in its common folder */ + testsupport::TreasureHousePictures().size() /* the treasure house's, in its common folder, which stays */); // the item bag's six and the mail dialog's five in their common folders
+                  + testsupport::DailyTaskCommonPictureCount() /* the daily task dialogs', which the unload takes */ + testsupport::PlutocratPictures().size() /* the rich list's and the VIP dialog's, in their common folders */ + testsupport::PiecesPictures().size() /* the puzzle pieces', in their common folder, which the unload takes */ + testsupport::VirusPictureCount() /* the trojan scan's, in its common folder */ + testsupport::TreasureHousePictures().size() /* the treasure house's, in its common folder, which stays */); // the mail dialog's five in its common folder
 
     int32_t w = 0, h = 0;
     const STexRect whole = pics.GetPicRect("LoginDlg_Whole", &w, &h);
@@ -250,7 +251,7 @@ TEST_F(StarterData, CommonPicturesLoadAndUnload)
 
     pics.UnloadCommonPics(); // CohabitDlg too, which was never loaded
     // The room dialogs' level emblems go with their folder; the room creation's pictures stay.
-    EXPECT_EQ(pics.PicCount(), 77u + 1u + 4u + testsupport::kStarterPetIconPictures - 29u + kRefinePictures + kMatchPictures + testsupport::PlayerInfoCommonPictureCount() +
+    EXPECT_EQ(pics.PicCount(), 71u + testsupport::ItemDlgPictureList().size() /* the item bag's, in its common folder */ + 1u + 4u + testsupport::kStarterPetIconPictures - 29u + kRefinePictures + kMatchPictures + testsupport::PlayerInfoCommonPictureCount() +
                                    testsupport::LobbyDialogCommonPictureCount() - testsupport::LobbyDialogUnloadedPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() - testsupport::PetDialogsUnloadedPictureCount() /* the pet dialogs' */ + testsupport::kRoomExpressionPictures /* the room's monkey and kitty, in Expressions\\ */
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */
                   + std::size(testsupport::kCabinetPictureItems) /* the wardrobe's item pictures in Item2D_Pack\ */

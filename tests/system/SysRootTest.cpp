@@ -40,6 +40,7 @@
 #include "support/starter/PiecesStarter.h"
 #include "support/starter/DailyTaskStarter.h"
 #include "support/starter/HouseCabinetStarter.h"
+#include "support/starter/ItemDlgLayout.h"
 #include "support/starter/HelpDialogsLayout.h"
 #include "support/starter/MatchPlayStarter.h"
 #include "support/starter/PlayZoneStarter.h"
@@ -366,7 +367,7 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     EXPECT_TRUE(game.editProcInFrame);
     EXPECT_TRUE(game.preloaderInFrame);
     EXPECT_FALSE(Ctl2D::IsEditWndProcInstalled()) << "the window and the boxes are gone";
-    // Two pictures in each of the 31 common folders, the item bag's six of its own, the mail
+    // Two pictures in each of the 31 common folders, the item bag's of its own (its list), the mail
     // dialog's five in its common folder, the notice box's two and the small dialogs' edit box;
     // the shutdown unloads 14 of those folders (its fifteenth, CohabitDlg, was not preloaded;
     // the item bag's and mail dialog's folders stay); the refine dialog's pictures share the
@@ -374,16 +375,16 @@ TEST_F(SysRoot, RunGoesThroughStagesLoopAndShutdown)
     // its common folder, which goes.
     // The match's empty expression is one more picture of the expressions folder, which stays;
     // the player card's common pictures stay too, and the shop's bargain face among the pet
-    // expressions and the item bag's expression pop menu (counted in the 77); 1 is the room plates' small emblem in Emblem\, which goes
+    // expressions (counted in the 71); 1 is the room plates' small emblem in Emblem\, which goes
     // with its folder (29 go).
-    EXPECT_EQ(g_picsAfterPreload, 77u + 1u + 4u + testsupport::kStarterPetIconPictures + testsupport::RefinePictureList().size() +
+    EXPECT_EQ(g_picsAfterPreload, 71u + testsupport::ItemDlgPictureList().size() /* the item bag's, in its common folder */ + 1u + 4u + testsupport::kStarterPetIconPictures + testsupport::RefinePictureList().size() +
                                       testsupport::RefineExPictureList().size() + testsupport::MatchPlayPictureList().size() +
                   testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() /* the pet dialogs' */ + testsupport::CertificateDlgPictures().size() /* the certificate's, in its common folder */ + testsupport::LoveTreePictures().size() /* the love tree's, in its common folder */ + testsupport::kRoomExpressionPictures /* the room's monkey and kitty, in Expressions\\ */
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */
                   + std::size(testsupport::kCabinetPictureItems) /* the wardrobe's item pictures in Item2D_Pack\ */
                   + testsupport::PlayZonePictureList().size() /* the play zone's, in angel\\ */ + testsupport::BangleSystemPictures().size() /* the bracelet dialog's, in its common folder */ + testsupport::PlutocratPictures().size() /* the rich list's and the VIP dialog's, in their common folders */ + testsupport::DailyTaskCommonPictureCount() /* the daily task dialogs', in their common folder */ + testsupport::PiecesPictures().size() /* the puzzle pieces', in their common folder, which the unload takes */ + testsupport::VirusPictureCount() /* the trojan scan's, in its common folder */ + testsupport::TreasureHousePictures().size() /* the treasure house's, in its common folder, which stays */);
     EXPECT_EQ(g_picsAfterUnload,
-              77u + 1u + 4u + testsupport::kStarterPetIconPictures - 29u + testsupport::RefinePictureList().size() + testsupport::MatchPlayPictureList().size() +
+              71u + testsupport::ItemDlgPictureList().size() /* the item bag's, in its common folder */ + 1u + 4u + testsupport::kStarterPetIconPictures - 29u + testsupport::RefinePictureList().size() + testsupport::MatchPlayPictureList().size() +
                   testsupport::PlayerInfoCommonPictureCount() + testsupport::LobbyDialogCommonPictureCount() -
                   testsupport::LobbyDialogUnloadedPictureCount() + testsupport::PetInfoPictureList().size() /* the pet dialog's, in its common folder */ + testsupport::RoomBadgePictureList().size() /* the room's seat badges, in Item2D_Pack\\ */ + testsupport::PetDialogsPictureList().size() - testsupport::PetDialogsUnloadedPictureCount() /* the pet dialogs' */ + testsupport::kRoomExpressionPictures /* the room's monkey and kitty, in Expressions\\ */
                   + 1u /* the match lobby's name plate in Item2D_PackUse\ */

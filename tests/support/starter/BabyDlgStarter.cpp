@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <map>
 
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
 #include "support/starter/LoginLayouts.h"
+#include "support/starter/SizedLooks.h"
 
 namespace testsupport {
 
@@ -22,11 +24,25 @@ constexpr const char* kFolder = "Baby\\";
 constexpr const char* kPanel = "bb_panel";
 constexpr const char* kSubPanel = "bb_sub";
 constexpr const char* kButton = "bb_button";
+// The buttons' faces at their widths other than the plain one's 80 (a picture is drawn at its
+// own size, so a wider one would stick out past its button), and the ticked tabs' look.
+constexpr const char* kButtonStem = "bb_button";
+constexpr const char* kTickedStem = "bb_ticked";
+constexpr uint32_t kButtonTop = 0xFFF0C0D8u, kButtonBottom = 0xFFD090B0u;
+CSizedLooks& Looks()
+{
+    static CSizedLooks looks;
+    return looks;
+}
+std::string Face(int w) { return w == 80 ? std::string(kButton) : Looks().Name(kButtonStem, w, 22); }
 constexpr const char* kBarFore = "bb_bar";
 constexpr const char* kBarBack = "bb_bar_back";
-constexpr const char* kSlot = "bb_slot";
+// The item slots' faces, one a slot: clear, the views over them tell the items apart.
+constexpr const char* kSlot = "bb_slot%d";
+constexpr int kSlots = 8;
 constexpr const char* kBubble = "bb_bubble";
 constexpr const char* kMark = "bb_mark";
+constexpr const char* kEdit = "bb_edit";
 constexpr int kBarW = 200, kBarH = 12;
 // The tip window of the bars and slots: the match lobby's (Tips\MatchLobbyTip.xml).
 constexpr const char* kTip = "MatchLobbyTip.xml";
@@ -60,16 +76,17 @@ public:
     }
     void Button(const std::string& name, int x, int y, int w, const std::string& text)
     {
-        m_w.Leaf("Button", Btn(Text(At(name, x, y, w, 22), text), kButton));
+        m_w.Leaf("Button", Btn(Text(At(name, x, y, w, 22), text), Face(w).c_str()));
     }
-    void Check(const std::string& name, int x, int y, int w, const std::string& text, const char* picture = kButton)
+    // A tab: its face at its width, lighter while it is ticked.
+    void Check(const std::string& name, int x, int y, int w, const std::string& text)
     {
-        m_w.Leaf("CheckBox", Btn(Text(At(name, x, y, w, 22), text), picture));
+        m_w.Leaf("CheckBox", With(Btn(Text(At(name, x, y, w, 22), text), Face(w).c_str()), {{"bgpushed", Looks().Name(kTickedStem, w, 22)}}));
     }
-    // A slot: a clear check box with the common tip window.
-    void Slot(const std::string& name, int x, int y)
+    // Slot n: a clear check box with the common tip window.
+    void Slot(const std::string& name, int n, int x, int y)
     {
-        m_w.Leaf("CheckBox", With(Btn(At(name, x, y, kBabySlotSide, kBabySlotSide), kSlot), {{"tip_xml", kTip}}));
+        m_w.Leaf("CheckBox", With(Btn(At(name, x, y, kBabySlotSide, kBabySlotSide), Numbered(kSlot, n).c_str()), {{"tip_xml", kTip}}));
     }
     void Label(const std::string& name, int x, int y, int w, const std::string& text = "")
     {
@@ -135,10 +152,10 @@ void MyBabyPage(CBabyLayout& l)
     l.Check("clothing", 250, 220, 60, "服饰");
     l.Check("Item", 314, 220, 60, "道具");
     l.Check("motion", 378, 220, 60, "动作");
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < kSlots; ++i) {
         const int x = kBabySlotX + (i % 4) * kBabySlotStep, y = kBabySlotY + (i / 4) * kBabySlotStep;
         // The slot's check box lies over its picture and count and takes the clicks; it is clear.
-        l.Slot(Numbered("check%d", i), x, y);
+        l.Slot(Numbered("check%d", i), i, x, y);
         l.Label(Numbered("itemNum%d", i), x, y + kBabySlotSide - 14, kBabySlotSide);
         l.Show(Numbered("item%d", i), x, y, kBabySlotSide, kBabySlotSide);
     }
@@ -160,7 +177,8 @@ std::string Layout()
     l.Button("OKclose", kBabyDlgW - 90, kBabyDlgH - 32, 70, "确定");
     // The naming panel stands over the pages and outside the breeding page, which it disables.
     l.Open("wineditname", 120, 150, 260, 120, kSubPanel);
-    w.Leaf("EditBox", With(Box("Petname", 20, 20, 220, 22), {{"limittext", "16"}, {"color", "ffffffff"}}));
+    // A dark box, so that the player sees where to type the white name.
+    w.Leaf("EditBox", With(Bg(Box("Petname", 20, 20, 220, 22), kEdit), {{"limittext", "16"}, {"color", "ffffffff"}}));
     l.Button("Changenameok", 30, 80, 80, "确定");
     l.Button("Changenamecancel", 150, 80, 80, "取消");
     l.Close();
@@ -197,18 +215,38 @@ SBabyDlgPlace BabyDlgPlace(const char* name)
 const std::vector<SFrontDoorPicture>& BabyDlgPictures()
 {
     using namespace baby_starter;
-    static const std::vector<SFrontDoorPicture> pictures = {
-        {kFolder, kPanel, uint32_t(kBabyDlgW), uint32_t(kBabyDlgH), kBabyPanelColour, kBabyPanelColour},
-        {kFolder, kSubPanel, 260, 120, 0xFF6A4A80u, 0xFF5A3A70u},
-        {kFolder, kButton, 80, 22, 0xFFF0C0D8u, 0xFFD090B0u},
-        {kFolder, kBarFore, uint32_t(kBarW), uint32_t(kBarH), 0xFFF08030u, 0xFFF08030u},
-        {kFolder, kBarBack, uint32_t(kBarW), uint32_t(kBarH), 0xFF302030u, 0xFF302030u},
-        {kFolder, kSlot, uint32_t(kBabySlotSide), uint32_t(kBabySlotSide), 0, 0},
-        {kFolder, kBubble, 180, 50, 0xFFFFFFF0u, 0xFFF0F0E0u},
-        {kFolder, kMark, 60, 20, 0xFF40D080u, 0xFF40D080u},
-        {kFolder, "FeedMale.an", 80, 80, kBabyFeedMaleColour, kBabyFeedMaleColour},
-        {kFolder, "FeedFemale.an", 80, 80, kBabyFeedFemaleColour, kBabyFeedFemaleColour},
-    };
+    static const std::vector<std::string> slots = [] {
+        std::vector<std::string> names;
+        for (int i = 0; i < kSlots; ++i)
+            names.push_back(Numbered(kSlot, i));
+        return names;
+    }();
+    static const std::vector<SFrontDoorPicture> pictures = [] {
+        std::vector<SFrontDoorPicture> list = {
+            {kFolder, kPanel, uint32_t(kBabyDlgW), uint32_t(kBabyDlgH), kBabyPanelColour, kBabyPanelColour},
+            {kFolder, kSubPanel, 260, 120, 0xFF6A4A80u, 0xFF5A3A70u},
+            {kFolder, kButton, 80, 22, kButtonTop, kButtonBottom},
+            {kFolder, kBarFore, uint32_t(kBarW), uint32_t(kBarH), 0xFFF08030u, 0xFFF08030u},
+            {kFolder, kBarBack, uint32_t(kBarW), uint32_t(kBarH), 0xFF302030u, 0xFF302030u},
+            {kFolder, kBubble, 180, 50, 0xFFFFFFF0u, 0xFFF0F0E0u},
+            {kFolder, kMark, 60, 20, 0xFF40D080u, 0xFF40D080u},
+            {kFolder, kEdit, 220, 22, 0xFF1A1024u, 0xFF2A1A38u},
+            {kFolder, "FeedMale.an", 80, 80, kBabyFeedMaleColour, kBabyFeedMaleColour},
+            {kFolder, "FeedFemale.an", 80, 80, kBabyFeedFemaleColour, kBabyFeedFemaleColour},
+        };
+        for (const std::string& slot : slots)
+            list.push_back({kFolder, slot.c_str(), uint32_t(kBabySlotSide), uint32_t(kBabySlotSide), 0, 0});
+        // The faces at the sizes the layout asks for; the list holds the names' characters.
+        Layout();
+        static std::deque<std::string> faces;
+        for (const auto& [stem, width, height] : Looks().All()) {
+            faces.push_back(CSizedLooks::NameOf(stem, width, height));
+            const bool ticked = stem == kTickedStem;
+            list.push_back({kFolder, faces.back().c_str(), uint32_t(width), uint32_t(height), ticked ? 0xFFFFF0A0u : kButtonTop,
+                            ticked ? 0xFFF0D060u : kButtonBottom});
+        }
+        return list;
+    }();
     return pictures;
 }
 

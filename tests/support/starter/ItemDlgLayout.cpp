@@ -1,19 +1,22 @@
 #include "support/starter/ItemDlgLayout.h"
 
+#include <algorithm>
+#include <cctype>
+#include <deque>
+
 #include "support/files/ArchiveWriter.h"
 #include "support/files/ImageFixtures.h"
 #include "support/files/LayoutAttrs.h"
 #include "support/files/UIPicWriter.h"
 #include "support/starter/LoginLayouts.h"
 #include "support/starter/LooseUIFiles.h"
+#include "support/starter/SizedLooks.h"
 
 namespace testsupport {
 
 namespace item_dlg_layout {
 constexpr const char* kFolder = "ItemDlg\\";
 constexpr const char* kFrame = "itemdlg_frame";
-constexpr const char* kButton = "itemdlg_button";
-constexpr const char* kSlot = "itemdlg_slot";
 constexpr const char* kPopPanel = "itemdlg_popmenu";
 constexpr const char* kPick = "itemdlg_pick";
 constexpr int kItemPickSide = 24;
@@ -21,6 +24,42 @@ constexpr int kItemPickSide = 24;
 // window and all of it takes the click.
 constexpr const char* kClose = "itemdlg_close";
 constexpr int kCloseW = 28, kCloseH = 24;
+
+// Every other look at the sizes the controls show it (SizedLooks.h). Each slot button has a
+// face of its own: the views over the slots tell the items apart, the faces only the slots.
+struct SFaceLook {
+    const char* stem;
+    uint32_t top, bottom; // the colours of its gradient
+};
+constexpr SFaceLook kButtonLook{"itemdlg_button", kItemDlgButtonColour, kItemDlgButtonColour};
+// A tab or box while it is ticked.
+constexpr SFaceLook kTickedLook{"itemdlg_ticked", 0xFFFFE8A0u, 0xFFF0C860u};
+constexpr SFaceLook kPanelLook{"itemdlg_panel", kItemDlgFrameColour, kItemDlgFrameColour};
+// Light plates under the texts the dialog writes in its dark blue (the equipped panel's row
+// captions, the selected item's name, level and term).
+constexpr SFaceLook kPlateLook{"itemdlg_plate", 0xFFE4EEF6u, 0xFFC8DCEAu};
+constexpr SFaceLook kSlotLook{"itemdlg_slot", kItemDlgSlotColour, kItemDlgSlotColour};
+// The edit boxes are dark, their text white, so that a player sees where to type.
+constexpr SFaceLook kEditLook{"itemdlg_edit", 0xFF0E2434u, 0xFF16344Au};
+
+constexpr SFaceLook kLooks[] = {kButtonLook, kTickedLook, kPanelLook, kPlateLook, kSlotLook, kEditLook};
+
+CSizedLooks& Looks()
+{
+    static CSizedLooks looks;
+    return looks;
+}
+
+std::string Face(const SFaceLook& look, int w, int h) { return Looks().Name(look.stem, w, h); }
+
+// The colours of a look by its stem; a slot's own face is of the slot colour.
+SFaceLook LookOf(const std::string& stem)
+{
+    for (const SFaceLook& look : kLooks)
+        if (stem == look.stem)
+            return look;
+    return kSlotLook;
+}
 
 using layout::Bg;
 using layout::Box;
@@ -30,204 +69,264 @@ using layout::With;
 
 std::string Numbered(const char* name, int number) { return name + std::to_string(number); }
 
-void Button(LayoutWriter& w, const std::string& name, int x, int y, int width, int height, const std::string& text = "")
-{
-    w.Leaf("Button", Btn(Text(Box(name, x, y, width, height), text), kButton));
-}
+// Writes the controls of one window, each at its place relative to an origin inside the window
+// (a feature window's panel stands inside the box it takes).
+class CBagWriter {
+public:
+    CBagWriter(LayoutWriter& w, int originX = 0, int originY = 0) : m_w(w), m_x(originX), m_y(originY) {}
+    void Button(const std::string& name, int x, int y, int width, int height, const std::string& text)
+    {
+        m_w.Leaf("Button", Btn(Text(At(name, x, y, width, height), text), Face(kButtonLook, width, height).c_str()));
+    }
+    // A slot's button under the view that shows its item: clear of captions, a face of its own.
+    void Slot(const std::string& name, int x, int y, int width, int height, const LayoutAttrs& more = {})
+    {
+        // Picture names are lower case.
+        std::string stem = "itemdlg_" + name;
+        std::transform(stem.begin(), stem.end(), stem.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        m_w.Leaf("Button", With(Btn(At(name, x, y, width, height), Looks().Name(stem, width, height).c_str()), more));
+    }
+    void Check(const std::string& name, int x, int y, int width, int height, const std::string& text, const LayoutAttrs& more = {})
+    {
+        m_w.Leaf("CheckBox", With(Btn(Text(At(name, x, y, width, height), text), Face(kButtonLook, width, height).c_str()),
+                                  With({{"bgpushed", Face(kTickedLook, width, height)}}, more)));
+    }
+    void CloseButton(const std::string& name, int x, int y)
+    {
+        m_w.Leaf("Button", Btn(Text(At(name, x, y, kCloseW, kCloseH), "X"), kClose));
+    }
+    // Light on the dark panels (the dialog sets the colours of the texts it fills itself).
+    void Label(const std::string& name, int x, int y, int width, int height, const std::string& text = "")
+    {
+        m_w.Leaf("Label", With(Text(At(name, x, y, width, height), text), {{"color", "ffffffff"}}));
+    }
+    void Show(const std::string& name, int x, int y, int width, int height) { m_w.Leaf("AvtShow", At(name, x, y, width, height)); }
+    void List(const std::string& name, int x, int y, int width, int height, int columns)
+    {
+        m_w.Open("ReportList", With(Bg(At(name, x, y, width, height), Face(kSlotLook, width, height).c_str()), {{"height", "20"}}));
+        m_w.Open("Columns", {{"count", std::to_string(columns)}});
+        for (int i = 0; i < columns; ++i)
+            m_w.Leaf("Column", {{"width", std::to_string(width / columns)}, {"color", "ffffffff"}});
+        m_w.Close().Close();
+    }
+    // An edit box that takes up to `limit` bytes.
+    void Edit(const std::string& name, int x, int y, int width, int height, int limit)
+    {
+        m_w.Leaf("EditBox", With(Bg(At(name, x, y, width, height), Face(kEditLook, width, height).c_str()),
+                                 {{"limittext", std::to_string(limit)}, {"color", "ffffffff"}}));
+    }
+    void Scroll(const std::string& name, int x, int y, int width, int height) { m_w.Leaf("ScrollBarV", At(name, x, y, width, height)); }
+    // A window of no picture of its own: its children stand relative to it.
+    void Open(const std::string& name, int x, int y, int width, int height) { m_w.Open("Window", At(name, x, y, width, height)); }
+    void Close() { m_w.Close(); }
+    LayoutWriter& Writer() { return m_w; }
+    // A light picture under the controls written before it.
+    void Plate(const std::string& name, int x, int y, int width, int height)
+    {
+        m_w.Leaf("Window", Bg(At(name, x, y, width, height), Face(kPlateLook, width, height).c_str()));
+    }
+    // The panel under the controls written before it (a window draws its later children under
+    // the earlier ones), at the origin.
+    void Panel(const std::string& name, int width, int height)
+    {
+        m_w.Leaf("Window", Bg(At(name, 0, 0, width, height), Face(kPanelLook, width, height).c_str()));
+    }
 
-void CloseButton(LayoutWriter& w, const std::string& name, int x, int y)
-{
-    w.Leaf("Button", Btn(Text(Box(name, x, y, kCloseW, kCloseH), "X"), kClose));
-}
+private:
+    LayoutAttrs At(const std::string& name, int x, int y, int width, int height) { return Box(name, m_x + x, m_y + y, width, height); }
+    LayoutWriter& m_w;
+    int m_x, m_y;
+};
 
-void Label(LayoutWriter& w, const std::string& name, int x, int y, int width, int height, const std::string& text = "")
+// A list's page buttons with the page shown and the page count between them.
+void Pager(CBagWriter& b, const std::string& list, int x, int y)
 {
-    w.Leaf("Label", Text(Box(name, x, y, width, height), text));
-}
-
-void List(LayoutWriter& w, const std::string& name, int x, int y, int width, int height, int columns)
-{
-    w.Open("ReportList", With(Bg(Box(name, x, y, width, height), kSlot), {{"height", "20"}}));
-    w.Open("Columns", {{"count", std::to_string(columns)}});
-    for (int i = 0; i < columns; ++i)
-        w.Leaf("Column", {{"width", std::to_string(width / columns)}, {"color", "ffffffff"}});
-    w.Close().Close();
-}
-
-// An edit box that takes up to `limit` bytes.
-void Edit(LayoutWriter& w, const std::string& name, int x, int y, int width, int height, int limit)
-{
-    w.Leaf("EditBox", With(Box(name, x, y, width, height), {{"limittext", std::to_string(limit)}}));
-}
-
-void OpenWindow(LayoutWriter& w, const std::string& name, int x, int y, int width, int height)
-{
-    w.Open("Window", Bg(Box(name, x, y, width, height), kFrame));
+    b.Button(list + "PageUp", x, y, 40, 22, "<");
+    b.Label(list + "CurrentPage", x + 42, y, 18, 22);
+    b.Label(list + "PageSlash", x + 60, y, 8, 22, "/");
+    b.Label(list + "TotalPage", x + 68, y, 20, 22);
+    b.Button(list + "PageDown", x + 94, y, 40, 22, ">");
 }
 
 void MainWindow(LayoutWriter& w, const SItemDlgPlaces& p)
 {
-    OpenWindow(w, "WinItemMain", p.windowX, p.windowY, p.windowW, p.windowH);
-    CloseButton(w, "Close", p.windowW - kCloseW - 6, 6);
-    Label(w, "NickName", 16, 10, 200, 20);
-    const char* money[] = {"Money_G", "Money_M", "Money_P", "Money_J"};
-    for (int i = 0; i < 4; ++i)
-        Label(w, money[i], 16 + i * 110, 36, 100, 20);
+    w.Open("Window", Bg(Box("WinItemMain", p.windowX, p.windowY, p.windowW, p.windowH), kFrame));
+    CBagWriter b(w);
+    b.CloseButton("Close", p.windowW - kCloseW - 6, 6);
+    b.Label("NickName", 16, 10, 200, 20);
+    // The balances, each after its currency's name.
+    const char* money[][2] = {{"Money_G", "G币"}, {"Money_M", "M币"}, {"Money_P", "积分"}, {"Money_J", "金叶"}};
+    for (int i = 0; i < 4; ++i) {
+        b.Label(std::string(money[i][0]) + "Caption", 16 + i * 110, 36, 32, 20, money[i][1]);
+        b.Label(money[i][0], 48 + i * 110, 36, 70, 20);
+    }
     // Equipped panel on the left.
     for (int i = 1; i <= 8; ++i) {
         const int y = 66 + (i - 1) * 44;
-        Label(w, Numbered("ItemEquippedCate", i), 16, y, 90, 20);
-        w.Leaf("AvtShow", Box(Numbered("ItemEquipped", i), 110, y, 40, 40));
-        Button(w, Numbered("ItemEquippedButton", i), 110, y, 40, 40);
+        b.Label(Numbered("ItemEquippedCate", i), 16, y, 90, 20);
+        b.Show(Numbered("ItemEquipped", i), 110, y, 40, 40);
+        b.Slot(Numbered("ItemEquippedButton", i), 110, y, 40, 40);
     }
-    Button(w, "ItemEquippedPageUp", 16, 422, 40, 22, "<");
-    Label(w, "ItemEquippedCurrentPage", 60, 422, 20, 22);
-    Label(w, "ItemEquippedTotalPage", 84, 422, 20, 22);
-    Button(w, "ItemEquippedPageDown", 110, 422, 40, 22, ">");
-    Button(w, "SelMCard", 16, 450, 64, 22, "动作卡");
-    Button(w, "SelPCard", 86, 450, 64, 22, "预备卡");
-    Button(w, "CloseCard", 156, 450, 40, 22, "返回");
-    Label(w, "MotionCard", 16, 476, 80, 20, "动作卡");
-    Label(w, "PreCard", 100, 476, 80, 20, "预备卡");
+    Pager(b, "ItemEquipped", 16, 422);
+    b.Button("SelMCard", 16, 450, 64, 22, "动作卡");
+    b.Button("SelPCard", 86, 450, 64, 22, "预备卡");
+    b.Button("CloseCard", 156, 450, 40, 22, "返回");
+    b.Label("MotionCard", 16, 476, 80, 20, "动作卡");
+    b.Label("PreCard", 100, 476, 80, 20, "预备卡");
     // Tabs and the cabinet in the middle.
     const char* tabs[] = {"funcprop", "pill", "garnish", "effectplayer", "actioncard"};
     const char* tabTexts[] = {"全部", "药丸", "装饰", "特效", "动作"};
     // Each tab's value is the item kind it lists (0: all items).
     const char* tabKinds[] = {"0", "21000", "25000", "24000", "22000"};
     for (int i = 0; i < 5; ++i)
-        w.Leaf("CheckBox",
-               With(Btn(Text(Box(tabs[i], 220 + i * 66, 66, 62, 24), tabTexts[i]), kButton), {{"value", tabKinds[i]}}));
+        b.Check(tabs[i], 220 + i * 66, 66, 62, 24, tabTexts[i], {{"value", tabKinds[i]}});
     for (int i = 1; i <= 8; ++i) {
         const int x = 220 + ((i - 1) % 4) * 82, y = 100 + ((i - 1) / 4) * 100;
         // The in-use mark first: a window draws its later children under the earlier ones.
-        Label(w, Numbered("EquipFlagBack", i), x + 52, y + 2, 22, 20, "用");
-        w.Leaf("AvtShow", Box(Numbered("CabinetItem", i), x, y, 76, 90));
-        w.Leaf("Button", Btn(Box(Numbered("CabinetButton", i), x, y, 76, 90), kSlot));
+        b.Label(Numbered("EquipFlagBack", i), x + 52, y + 2, 22, 20, "用");
+        b.Show(Numbered("CabinetItem", i), x, y, 76, 90);
+        b.Slot(Numbered("CabinetButton", i), x, y, 76, 90);
     }
-    Button(w, "ItemPageUp", 220, 306, 40, 22, "<");
-    Label(w, "ItemCurrentPage", 270, 306, 20, 22);
-    Label(w, "ItemTotalPage", 294, 306, 20, 22);
-    Button(w, "ItemPageDown", 320, 306, 40, 22, ">");
-    Button(w, "BuyItemSlot", 400, 306, 80, 22, "扩充空间");
-    Button(w, "DeleteItem", 486, 306, 60, 22, "删除");
+    Pager(b, "Item", 220, 306);
+    b.Button("BuyItemSlot", 400, 306, 80, 22, "扩充空间");
+    b.Button("DeleteItem", 486, 306, 60, 22, "删除");
     // Details of the selected item on the right.
-    w.Leaf("AvtShow", Box("ItemSel", 570, 66, 130, 130));
-    Label(w, "ItemName", 570, 200, 140, 20);
-    Label(w, "ItemAmount", 570, 222, 140, 20);
-    Label(w, "LimitLevel", 570, 244, 140, 20);
-    Label(w, "LimitTime", 570, 266, 140, 20);
-    Label(w, "ItemDesc", 570, 288, 140, 80);
-    Label(w, "MoneyGPic", 570, 372, 20, 20, "G");
-    Label(w, "MoneyMPic", 594, 372, 20, 20, "M");
+    b.Show("ItemSel", 570, 66, 130, 130);
+    b.Label("ItemName", 570, 200, 140, 20);
+    b.Label("ItemAmount", 570, 222, 140, 20);
+    b.Label("LimitLevel", 570, 244, 140, 20);
+    b.Label("LimitTime", 570, 266, 140, 20);
+    b.Label("ItemDesc", 570, 288, 140, 80);
+    b.Label("MoneyGPic", 570, 372, 20, 20, "G");
+    b.Label("MoneyMPic", 594, 372, 20, 20, "M");
     // The backgrounds in use.
-    Label(w, "CharBackEquipped", 220, 340, 120, 20, "人物背景");
-    Button(w, "ButtonCharBack", 220, 362, 60, 60, "卸下");
-    Label(w, "ListBackEquipped", 360, 340, 120, 20, "列表背景");
-    Button(w, "ButtonListBack", 360, 362, 60, 60, "卸下");
+    b.Label("CharBackEquipped", 220, 340, 120, 20, "人物背景");
+    b.Button("ButtonCharBack", 220, 362, 60, 60, "卸下");
+    b.Label("ListBackEquipped", 360, 340, 120, 20, "列表背景");
+    b.Button("ButtonListBack", 360, 362, 60, 60, "卸下");
+    b.Plate("EquippedPlate", 12, 62, 184, 356);
+    b.Plate("DetailsPlate", 566, 196, 144, 92);
+    w.Close();
+}
+
+// A window the bag opens over its main window, which it disables until the window closes: it
+// takes the main window's box, so that its controls and the main window's never show together,
+// and its panel (`width` x `height` at the screen place `x`, `y`) lies under its controls.
+// `write` places the controls relative to the panel.
+template <class Write>
+void FeatureWindow(LayoutWriter& w, const std::string& name, int x, int y, int width, int height, Write write)
+{
+    const SItemDlgPlaces p;
+    w.Open("Window", Box(name, p.windowX, p.windowY, p.windowW, p.windowH));
+    CBagWriter b(w, x - p.windowX, y - p.windowY);
+    write(b);
+    b.Panel(name + "Panel", width, height);
     w.Close();
 }
 
 void FeatureWindows(LayoutWriter& w)
 {
-    OpenWindow(w, "WinInvitation", 200, 120, 400, 360);
-    Label(w, "BirthDayCard", 10, 10, 100, 20, "生日卡");
-    Label(w, "BirthDayCard2", 120, 10, 100, 20, "生日卡");
-    Edit(w, "InvitationTitle", 10, 34, 200, 20, 40);
-    Label(w, "InvitationNumRest", 220, 34, 160, 20);
-    Label(w, "InvitationReceiver", 10, 58, 200, 20);
-    Edit(w, "InvitationText", 10, 82, 380, 80, 200);
-    // The friend's name stands in the third column.
-    List(w, "InviteFriendList", 10, 170, 260, 140, 3);
-    w.Leaf("CheckBox", Btn(Text(Box("InviteAll", 280, 170, 100, 24), "全选"), kButton));
-    Button(w, "SendInvitation", 10, 320, 80, 26, "发送");
-    Button(w, "CloseInvitation", 100, 320, 80, 26, "关闭");
-    CloseButton(w, "CloseInvitation1", 366, 4);
-    w.Close();
+    FeatureWindow(w, "WinInvitation", 200, 120, 400, 360, [](CBagWriter& b) {
+        b.Label("BirthDayCard", 10, 10, 100, 20, "生日卡");
+        b.Label("BirthDayCard2", 120, 10, 100, 20, "生日卡");
+        b.Edit("InvitationTitle", 10, 34, 200, 20, 40);
+        b.Label("InvitationNumRest", 220, 34, 160, 20);
+        b.Label("InvitationReceiver", 10, 58, 200, 20);
+        b.Edit("InvitationText", 10, 82, 380, 80, 200);
+        // The friend's name stands in the third column.
+        b.List("InviteFriendList", 10, 170, 260, 140, 3);
+        b.Check("InviteAll", 280, 170, 100, 24, "全选");
+        b.Button("SendInvitation", 10, 320, 80, 26, "发送");
+        b.Button("CloseInvitation", 100, 320, 80, 26, "关闭");
+        b.CloseButton("CloseInvitation1", 366, 4);
+    });
 
     // Room for the longest list (fifteen fame titles) without scrolling.
-    OpenWindow(w, "WinChooseChenghao", 250, 120, 300, 370);
-    List(w, "ChooseChenghaolist", 10, 10, 280, 310, 2);
-    Button(w, "ChooseChenghao", 40, 330, 90, 28, "确定");
-    Button(w, "CloseChenghao", 170, 330, 90, 28, "关闭");
-    w.Close();
+    FeatureWindow(w, "WinChooseChenghao", 250, 120, 300, 370, [](CBagWriter& b) {
+        b.List("ChooseChenghaolist", 10, 10, 280, 310, 2);
+        b.Button("ChooseChenghao", 40, 330, 90, 28, "确定");
+        b.Button("CloseChenghao", 170, 330, 90, 28, "关闭");
+    });
 
-    OpenWindow(w, "WinBannerUse", 180, 120, 440, 360);
-    // The caption windows, one shown per item: no picture of their own (a window's picture is
-    // drawn at its size, over the window's later controls).
-    const char* captions[] = {"小喇叭横幅", "大喇叭横幅", "彩虹横幅", "爱心横幅", "呼叫卡", "超级呼叫卡"};
-    for (int i = 1; i <= 6; ++i) {
-        w.Open("Window", Box(Numbered("Win", i), 10, 10, 200, 24));
-        Label(w, Numbered("WinCaption", i), 0, 0, 200, 24, captions[i - 1]);
-        w.Close();
-    }
-    Label(w, "BannerCaption", 10, 40, 200, 20);
-    Edit(w, "BannerReceiver", 10, 64, 200, 22, 16);
-    Edit(w, "BannerText", 10, 92, 420, 80, 200);
-    w.Leaf("CheckBox", Btn(Text(Box("BannerObj", 220, 64, 60, 22), "好友"), kButton));
-    // The friend list's frame holds no picture either.
-    w.Open("Window", Box("ReportListWin", 10, 180, 200, 120));
-    w.Close();
-    List(w, "BannerObjList", 220, 180, 200, 120, 1);
-    Button(w, "SendBanner", 10, 320, 80, 26, "发送");
-    Button(w, "CloseBanner", 100, 320, 80, 26, "关闭");
-    Button(w, "SuperSweetExp", 190, 320, 80, 26, "表情");
-    w.Close();
+    FeatureWindow(w, "WinBannerUse", 180, 120, 440, 360, [](CBagWriter& b) {
+        // The caption windows, one shown per item, in one place.
+        const char* captions[] = {"小喇叭横幅", "大喇叭横幅", "彩虹横幅", "爱心横幅", "呼叫卡", "超级呼叫卡"};
+        for (int i = 1; i <= 6; ++i) {
+            b.Open(Numbered("Win", i), 10, 10, 200, 24);
+            CBagWriter caption(b.Writer());
+            caption.Label(Numbered("WinCaption", i), 0, 0, 200, 24, captions[i - 1]);
+            b.Close();
+        }
+        b.Label("BannerCaption", 10, 40, 200, 20);
+        b.Edit("BannerReceiver", 10, 64, 200, 22, 16);
+        b.Edit("BannerText", 10, 92, 420, 80, 200);
+        b.Check("BannerObj", 220, 64, 60, 22, "好友");
+        // The friend list's frame holds no picture: the list's own lies under the rows.
+        b.Open("ReportListWin", 10, 180, 200, 120);
+        b.Close();
+        b.List("BannerObjList", 220, 180, 200, 120, 1);
+        b.Button("SendBanner", 10, 320, 80, 26, "发送");
+        b.Button("CloseBanner", 100, 320, 80, 26, "关闭");
+        b.Button("SuperSweetExp", 190, 320, 80, 26, "表情");
+    });
 
-    OpenWindow(w, "WinRadarUse", 250, 200, 300, 160);
-    Edit(w, "RadarObj", 20, 40, 260, 24, 16);
-    Button(w, "UseRadar", 40, 110, 90, 28, "使用");
-    Button(w, "CloseRadar", 170, 110, 90, 28, "关闭");
-    w.Close();
+    FeatureWindow(w, "WinRadarUse", 250, 200, 300, 160, [](CBagWriter& b) {
+        b.Edit("RadarObj", 20, 40, 260, 24, 16);
+        b.Button("UseRadar", 40, 110, 90, 28, "使用");
+        b.Button("CloseRadar", 170, 110, 90, 28, "关闭");
+    });
 
-    OpenWindow(w, "WinAvatarBag", 120, 80, 560, 440);
-    for (int i = 0; i < 9; ++i) {
-        const int x = 10 + (i % 3) * 170, y = 10 + (i / 3) * 130;
-        w.Leaf("AvtShow", Box(Numbered("AvatarCabinetWear", i), x, y, 100, 110));
-        // The slot's tip tells the piece's price, name, count, level limit and term.
-        w.Leaf("Button", With(Btn(Box(Numbered("AvatarCabinetButton", i), x, y, 100, 110), kSlot),
-                              {{"tip_xml", kAvatarTipFile}}));
-        Label(w, Numbered("AvatarEquipFlagBack", i), x + 104, y, 20, 20);
-        // The marks are texts: "用" for a piece in use, "过期" for one run out.
-        Label(w, Numbered("AvatarEquipFlag", i), x + 104, y + 22, 20, 20, "用");
-        Label(w, Numbered("AvatarExpireFlag", i), x + 104, y + 44, 20, 20);
-        Label(w, Numbered("AvatarExpireText", i), x + 104, y + 66, 40, 20, "过期");
-        Label(w, Numbered("AvatarTime", i), x + 104, y + 88, 60, 20);
-    }
-    w.Leaf("ScrollBarV", Box("AvatarBagScroll", 536, 10, 16, 380));
-    Button(w, "AvatarChangeOk", 120, 400, 90, 28, "确定");
-    Button(w, "AvatarChangeEsc", 240, 400, 90, 28, "取消");
-    CloseButton(w, "AvatarBagClose", 526, 402);
-    w.Close();
+    FeatureWindow(w, "WinAvatarBag", 120, 80, 560, 440, [](CBagWriter& b) {
+        for (int i = 0; i < 9; ++i) {
+            const int x = 10 + (i % 3) * 170, y = 10 + (i / 3) * 130;
+            b.Show(Numbered("AvatarCabinetWear", i), x, y, 100, 110);
+            // The slot's tip tells the piece's price, name, count, level limit and term.
+            b.Slot(Numbered("AvatarCabinetButton", i), x, y, 100, 110, {{"tip_xml", kAvatarTipFile}});
+            b.Label(Numbered("AvatarEquipFlagBack", i), x + 104, y, 20, 20);
+            // The marks are texts: "用" for a piece in use, "过期" for one run out.
+            b.Label(Numbered("AvatarEquipFlag", i), x + 104, y + 22, 20, 20, "用");
+            b.Label(Numbered("AvatarExpireFlag", i), x + 104, y + 44, 20, 20);
+            b.Label(Numbered("AvatarExpireText", i), x + 104, y + 66, 40, 20, "过期");
+            b.Label(Numbered("AvatarTime", i), x + 104, y + 88, 60, 20);
+        }
+        b.Scroll("AvatarBagScroll", 536, 10, 16, 380);
+        b.Button("AvatarChangeOk", 120, 400, 90, 28, "确定");
+        b.Button("AvatarChangeEsc", 240, 400, 90, 28, "取消");
+        b.CloseButton("AvatarBagClose", 526, 402);
+    });
 
-    OpenWindow(w, "NewYear_Change", 150, 140, 500, 320);
-    for (int i = 1; i <= 3; ++i) {
-        const int x = 20 + (i - 1) * 160;
-        w.Leaf("AvtShow", Box(Numbered("GetPrizeAvt", i), x, 20, 120, 140));
-        w.Leaf("CheckBox", Btn(Text(Box(Numbered("ConfirmChangeCheck", i), x, 170, 24, 24), "选"), kButton));
-        Label(w, Numbered("PrizeExplain", i), x, 200, 140, 20);
-    }
-    Button(w, "ConfirmChange", 120, 270, 90, 28, "兑换");
-    Button(w, "ChangeClose", 290, 270, 90, 28, "关闭");
-    w.Close();
+    FeatureWindow(w, "NewYear_Change", 150, 140, 500, 320, [](CBagWriter& b) {
+        for (int i = 1; i <= 3; ++i) {
+            const int x = 20 + (i - 1) * 160;
+            b.Show(Numbered("GetPrizeAvt", i), x, 20, 120, 140);
+            b.Check(Numbered("ConfirmChangeCheck", i), x, 170, 24, 24, "选");
+            b.Label(Numbered("PrizeExplain", i), x, 200, 140, 20);
+        }
+        // The prices are written in a dark purple: light plates under them.
+        for (int i = 1; i <= 3; ++i)
+            b.Plate(Numbered("PrizePlate", i), 16 + (i - 1) * 160, 198, 148, 24);
+        b.Button("ConfirmChange", 120, 270, 90, 28, "兑换");
+        b.Button("ChangeClose", 290, 270, 90, 28, "关闭");
+    });
 
-    OpenWindow(w, "Win_Marquee", 250, 180, 300, 220);
-    Label(w, "Marqueel", 20, 10, 260, 20, "修改昵称");
-    Edit(w, "edit1", 20, 40, 260, 24, 16);
-    Edit(w, "edit2", 20, 80, 260, 24, 16);
-    Edit(w, "edit3", 20, 120, 260, 24, 16);
-    Button(w, "MarqueeOK", 40, 170, 90, 28, "确定");
-    Button(w, "MarqueeCancle", 170, 170, 90, 28, "取消");
-    w.Close();
+    FeatureWindow(w, "Win_Marquee", 250, 180, 300, 220, [](CBagWriter& b) {
+        b.Label("Marqueel", 20, 10, 260, 20, "修改昵称");
+        b.Edit("edit1", 20, 40, 260, 24, 16);
+        b.Edit("edit2", 20, 80, 260, 24, 16);
+        b.Edit("edit3", 20, 120, 260, 24, 16);
+        b.Button("MarqueeOK", 40, 170, 90, 28, "确定");
+        b.Button("MarqueeCancle", 170, 170, 90, 28, "取消");
+    });
 
-    OpenWindow(w, "Win_GrowLottery", 100, 80, 600, 440);
-    for (int i = 1; i <= 10; ++i) {
-        const int x = 10 + ((i - 1) % 5) * 116, y = 10 + ((i - 1) / 5) * 180;
-        w.Leaf("AvtShow", Box(Numbered("Avt_LotteryAward", i), x, y, 100, 140));
-        Label(w, Numbered("Lab_LotteryAwardName", i), x, y + 144, 100, 20);
-    }
-    Button(w, "Btn_BeginLottery", 200, 390, 90, 28, "抽奖");
-    Button(w, "Btn_CloseLottery", 310, 390, 90, 28, "关闭");
-    w.Close();
+    FeatureWindow(w, "Win_GrowLottery", 100, 80, 600, 440, [](CBagWriter& b) {
+        for (int i = 1; i <= 10; ++i) {
+            const int x = 10 + ((i - 1) % 5) * 116, y = 10 + ((i - 1) / 5) * 180;
+            b.Show(Numbered("Avt_LotteryAward", i), x, y, 100, 140);
+            b.Label(Numbered("Lab_LotteryAwardName", i), x, y + 144, 100, 20);
+        }
+        b.Button("Btn_BeginLottery", 200, 390, 90, 28, "抽奖");
+        b.Button("Btn_CloseLottery", 310, 390, 90, 28, "关闭");
+    });
 }
 
 } // namespace item_dlg_layout
@@ -235,18 +334,20 @@ void FeatureWindows(LayoutWriter& w)
 std::string ItemPopMenuLayout()
 {
     using namespace item_dlg_layout;
-    // The banner window's expression panel: two pages of twelve picks, page buttons and numbers.
+    // The banner window's expression panel: two pages of twelve picks, each captioned with its
+    // number, page buttons and numbers.
     LayoutWriter w("Screen", {{"name", "ItemPopMenu"}});
     w.Open("Window", Bg(Box("expression", 300, 300, kPopMenuW, kPopMenuH), kPopPanel));
-    w.Leaf("Button", Btn(Text(Box("preexp", 120, 132, 40, 22), "<"), kButton));
-    w.Leaf("Button", Btn(Text(Box("nextexp", 170, 132, 40, 22), ">"), kButton));
-    Label(w, "CurrentPage", 10, 134, 30, 20);
-    Label(w, "TotalPage", 50, 134, 30, 20);
+    w.Leaf("Button", Btn(Text(Box("preexp", 120, 132, 40, 22), "<"), Face(kButtonLook, 40, 22).c_str()));
+    w.Leaf("Button", Btn(Text(Box("nextexp", 170, 132, 40, 22), ">"), Face(kButtonLook, 40, 22).c_str()));
+    w.Leaf("Label", Box("CurrentPage", 10, 134, 30, 20));
+    w.Leaf("Label", Box("TotalPage", 50, 134, 30, 20));
     for (int page = 0; page < 2; ++page) {
         w.Open("Window", Box("ExpBg" + std::to_string(page), 0, 0, kPopMenuW, 128));
         for (int i = 0; i < 12; ++i) {
             const int n = page * 12 + i;
-            w.Leaf("Button", Btn(Box("BtExpSel_" + std::to_string(n), 8 + (i % 6) * 34, 8 + (i / 6) * 34, kItemPickSide, kItemPickSide),
+            w.Leaf("Button", Btn(Text(Box("BtExpSel_" + std::to_string(n), 8 + (i % 6) * 34, 8 + (i / 6) * 34, kItemPickSide, kItemPickSide),
+                                      std::to_string(n + 1)),
                                  kPick));
         }
         w.Close();
@@ -268,18 +369,28 @@ std::string ItemDlgLayout()
 
 const std::vector<SFrontDoorPicture>& ItemDlgPictureList()
 {
-    static const std::vector<SFrontDoorPicture> pictures = {
-        // Pictures are drawn at their own size: the frame fills the main window, the slot a
-        // cabinet slot.
-        {"ItemDlg\\", item_dlg_layout::kFrame, 720, 520, kItemDlgFrameColour, kItemDlgFrameColour},
-        {"ItemDlg\\", item_dlg_layout::kButton, 80, 28, kItemDlgButtonColour, kItemDlgButtonColour},
-        {"ItemDlg\\", item_dlg_layout::kSlot, 76, 90, kItemDlgSlotColour, kItemDlgSlotColour},
-        // The expression pop menu of the banner window.
-        {"ItemDlg\\", item_dlg_layout::kPopPanel, kPopMenuW, kPopMenuH, 0xFF202840u, 0xFF101828u},
-        {"ItemDlg\\", item_dlg_layout::kPick, item_dlg_layout::kItemPickSide, item_dlg_layout::kItemPickSide, 0xFFF0E080u, 0xFFD0A040u},
-        {"ItemDlg\\", item_dlg_layout::kClose, item_dlg_layout::kCloseW, item_dlg_layout::kCloseH, kItemDlgButtonColour,
-         kItemDlgButtonColour},
-    };
+    static const std::vector<SFrontDoorPicture> pictures = [] {
+        using namespace item_dlg_layout;
+        std::vector<SFrontDoorPicture> list = {
+            // Pictures are drawn at their own size: the frame fills the main window.
+            {kFolder, kFrame, 720, 520, kItemDlgFrameColour, kItemDlgFrameColour},
+            // The expression pop menu of the banner window.
+            {kFolder, kPopPanel, kPopMenuW, kPopMenuH, 0xFF202840u, 0xFF101828u},
+            {kFolder, kPick, kItemPickSide, kItemPickSide, 0xFFF0E080u, 0xFFD0A040u},
+            {kFolder, kClose, kCloseW, kCloseH, kItemDlgButtonColour, kItemDlgButtonColour},
+        };
+        // The faces and panels at the sizes the two layouts ask for.
+        ItemDlgLayout();
+        ItemPopMenuLayout();
+        // The list holds the names' characters: they stay in the deque as long as the program.
+        static std::deque<std::string> names;
+        for (const auto& [stem, width, height] : Looks().All()) {
+            names.push_back(CSizedLooks::NameOf(stem, width, height));
+            const SFaceLook look = LookOf(stem);
+            list.push_back({kFolder, names.back().c_str(), uint32_t(width), uint32_t(height), look.top, look.bottom});
+        }
+        return list;
+    }();
     return pictures;
 }
 
@@ -289,7 +400,7 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> ItemDlgPictures()
     std::vector<std::string> textures;
     std::vector<UIPicEntry> entries;
     for (const SFrontDoorPicture& picture : ItemDlgPictureList()) {
-        const std::string texture = std::string(item_dlg_layout::kFolder) + picture.name + ".png";
+        const std::string texture = std::string(picture.folder) + picture.name + ".png";
         // Controls look pictures up under the folder of their layout, in lower case.
         entries.push_back({std::string("itemdlg\\") + picture.name,
                            {{uint32_t(textures.size()), 0, 0, int32_t(picture.width), int32_t(picture.height), 1}}});

@@ -1,9 +1,10 @@
 #pragma once
 // Our layout and pictures of the item bag (`ItemDlg\`): the main window "WinItemMain" with the
-// balances, the equipped panel, the cabinet, the tabs and the details, and beside it every
-// feature window the bag looks up (invitation, title chooser, banner, radar, avatar bag, lucky
-// bag, nickname, growth lottery), hidden by the dialog. The starter set carries them; tests also
-// write them as loose files.
+// balances, the equipped panel, the cabinet, the tabs and the details, and over it every feature
+// window the bag looks up (invitation, title chooser, banner, radar, avatar bag, lucky bag,
+// nickname, growth lottery), hidden by the dialog. A feature window disables the main window
+// while it shows, so each takes the main window's box, its panel at its own place under its
+// controls. The starter set carries them; tests also write them as loose files.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -32,7 +33,8 @@ constexpr uint32_t kItemDlgSlotColour = 0xFF9CC3DAu;
 
 std::string ItemDlgLayout();
 std::string ItemPopMenuLayout();
-// The folder's own pictures; the starter set adds them to the folder's common pictures.
+// The folder's own pictures, the faces and panels at every size the layouts ask for among them;
+// the starter set adds them to the folder's common pictures.
 const std::vector<SFrontDoorPicture>& ItemDlgPictureList();
 // Member name (below the UI package) and bytes of the folder's tables and pictures, the folder
 // holding only the bag's own pictures (loose files of the tests).

@@ -6,6 +6,7 @@
 #include "support/files/UIPicWriter.h"
 #include "support/starter/LoginLayouts.h"
 #include "support/starter/LooseUIFiles.h"
+#include "support/starter/OnePlace.h"
 
 namespace testsupport {
 
@@ -92,16 +93,21 @@ std::string MailDlgLayout()
     }
     w.Leaf("Button", mail_layout::Button("DelAllMail", 10, 460, "全部删除"));
     w.Leaf("Button", mail_layout::Button("DelMail", 100, 460, "删除"));
-    w.Leaf("Button", mail_layout::Button("ReplyMail", 370, 470, "回复"));
-    w.Leaf("Button", mail_layout::Button("SaveAttachment", 460, 470, "保存礼物"));
-    w.Leaf("Button", mail_layout::Button("Accept", 370, 470, "同意"));
-    w.Leaf("Button", mail_layout::Button("Refuse", 460, 470, "拒绝"));
-    w.Leaf("Button", mail_layout::Button("NewMail", 190, 460, "写信"));
-    w.Leaf("Button", mail_layout::Button("NewMail2", 190, 460, "写信"));
+    // A read mail shows 回复 and 保存礼物, a request 同意 and 拒绝, in one place.
+    const char* answers[][2][2] = {{{"ReplyMail", "回复"}, {"SaveAttachment", "保存礼物"}}, {{"Accept", "同意"}, {"Refuse", "拒绝"}}};
+    for (const auto& pair : answers) {
+        w.Open("Window", Box(std::string(pair[0][0]) + "Place", 370, 470, 170, 26));
+        w.Leaf("Button", mail_layout::Button(pair[0][0], 0, 0, pair[0][1]));
+        w.Leaf("Button", mail_layout::Button(pair[1][0], 90, 0, pair[1][1]));
+        w.Close();
+    }
+    // The dialog shows 写信 and 关闭 of one of two sets, by whether the player has a family.
+    for (const char* name : {"NewMail", "NewMail2"})
+        InOwnPlace(w, name, 190, 460, 80, 26, [name](LayoutWriter& place) { place.Leaf("Button", mail_layout::Button(name, 0, 0, "写信")); });
     w.Leaf("Button", mail_layout::Button("MutiSend", 280, 460, "群发"));
     w.Leaf("Button", mail_layout::CloseButton("Close", mail_layout::kWinW));
-    w.Leaf("Button", mail_layout::Button("Close1", 640, 470, "关闭"));
-    w.Leaf("Button", mail_layout::Button("Close2", 640, 470, "关闭"));
+    for (const char* name : {"Close1", "Close2"})
+        InOwnPlace(w, name, 640, 470, 80, 26, [name](LayoutWriter& place) { place.Leaf("Button", mail_layout::Button(name, 0, 0, "关闭")); });
     w.Close();
     w.Close();
     return w.Str();

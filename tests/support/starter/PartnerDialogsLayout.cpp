@@ -27,9 +27,11 @@ void PtLabel(LayoutWriter& w, const std::string& name, int x, int y, int width, 
     w.Leaf("Label", With(Text(Box(name, x, y, width, height), text), {{"color", "ffffffff"}}));
 }
 
-void PtButton(LayoutWriter& w, const std::string& name, int x, int y, int width, int height, const std::string& text)
+// `picture` has the button's size: a picture is drawn at its own size.
+void PtButton(LayoutWriter& w, const std::string& name, int x, int y, int width, int height, const std::string& text,
+              const char* picture = "pt_button.an")
 {
-    w.Leaf("Button", Btn(With(Text(Box(name, x, y, width, height), text), {{"color", "ff202020"}}), "pt_button.an"));
+    w.Leaf("Button", Btn(With(Text(Box(name, x, y, width, height), text), {{"color", "ff202020"}}), picture));
 }
 
 void PtEdit(LayoutWriter& w, const std::string& name, int x, int y, int width, int height)
@@ -71,9 +73,9 @@ std::string PartnerInfoDlgLayout()
     // later).
     w.Open("Window", Bg(Box("win_invite", 150, 120, 260, 150), "pt_window.an"));
     PtEdit(w, "friend_name", 20, 20, 160, 22);
-    PtButton(w, "friend", 190, 20, 50, 22, "好友");
-    PtButton(w, "invite_ok", 40, 100, 80, 28, "邀请");
-    PtButton(w, "invite_cancel", 140, 100, 80, 28, "取消");
+    PtButton(w, "friend", 190, 20, 50, 22, "好友", "pt_button_small.an");
+    PtButton(w, "invite_ok", 40, 100, 80, 28, "邀请", "pt_button_window.an");
+    PtButton(w, "invite_cancel", 140, 100, 80, 28, "取消", "pt_button_window.an");
     w.Open("Window", Bg(Box("win_friend_lst", 20, 44, 160, 50), "pt_list.an"));
     w.Open("ReportList", With(Box("friend_list", 2, 2, 156, 46), {{"height", "16"}}));
     w.Open("Columns", {{"count", "1"}}).Leaf("Column", {{"width", "150"}, {"color", "ff7a000e"}}).Close();
@@ -97,8 +99,8 @@ std::string PartnerInfoDlgLayout()
     for (int j = 0; j < 3; ++j) {
         const int x = kColumnX + j * (kColumnW + kColumnGap);
         // The column's button lies over its texts (earlier children are drawn later) and is
-        // clear: a click anywhere on the column selects it.
-        w.Leaf("Button", Btn(Box(PtName("btn_tip", j), x, kColumnY, kColumnW, kColumnH), "pt_clear.an"));
+        // clear: a click anywhere on the column selects it. Each column's has a face of its own.
+        w.Leaf("Button", Btn(Box(PtName("btn_tip", j), x, kColumnY, kColumnW, kColumnH), ("pt_clear" + std::to_string(j) + ".an").c_str()));
         PtLabel(w, PtName("title", j), x + 4, kColumnY + 2, 100, 18);
         for (int t = 1; t < 6; ++t)
             PtLabel(w, "tip" + std::to_string(j) + "_" + std::to_string(t), x + 4, kColumnY + 2 + t * 14, 80, 14);
@@ -130,12 +132,16 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> PartnerDialogsFiles()
         {"Partner\\PartnerDlg\\", "pt_edit.an", 180, 22, 1, 0xFFF4F6FAu},
         {"Partner\\PartnerInfoDlg\\", "pt_panel.an", uint32_t(kW), uint32_t(kH), 1, kPartnerPanelColour},
         {"Partner\\PartnerInfoDlg\\", "pt_button.an", 84, 24, 1, 0xFFC0A060u},
+        {"Partner\\PartnerInfoDlg\\", "pt_button_small.an", 50, 22, 1, 0xFFC0A060u},
+        {"Partner\\PartnerInfoDlg\\", "pt_button_window.an", 80, 28, 1, 0xFFC0A060u},
         {"Partner\\PartnerInfoDlg\\", "pt_window.an", 260, 150, 1, 0xFFD8DCE4u},
         {"Partner\\PartnerInfoDlg\\", "pt_edit.an", 160, 22, 1, 0xFFF4F6FAu},
         {"Partner\\PartnerInfoDlg\\", "pt_list.an", 160, 50, 1, 0xFFF0E0E8u},
         {"Partner\\PartnerInfoDlg\\", "pt_star.an", 18, 18, 1, 0xFFFFD040u},
         {"Partner\\PartnerInfoDlg\\", "pt_column.an", uint32_t(kColumnW), uint32_t(kColumnH), 1, kPartnerColumnColour},
-        {"Partner\\PartnerInfoDlg\\", "pt_clear.an", uint32_t(kColumnW), uint32_t(kColumnH), 1, 0x00000000u},
+        {"Partner\\PartnerInfoDlg\\", "pt_clear0.an", uint32_t(kColumnW), uint32_t(kColumnH), 1, 0x00000000u},
+        {"Partner\\PartnerInfoDlg\\", "pt_clear1.an", uint32_t(kColumnW), uint32_t(kColumnH), 1, 0x00000000u},
+        {"Partner\\PartnerInfoDlg\\", "pt_clear2.an", uint32_t(kColumnW), uint32_t(kColumnH), 1, 0x00000000u},
         {"Partner\\PartnerInfoDlg\\", "pt_lock.an", 50, 20, 1, 0xFF606060u},
         {"Partner\\PartnerInfoDlg\\", "pt_mark.an", uint32_t(kColumnW), 6, 1, 0xFFFF4040u},
         {"Partner\\PartnerInfoDlg\\", "gems.an", 24, 24, 15, 0xFF2080E0u},

@@ -20,10 +20,18 @@ constexpr const char* kButton = "petinfo_button";
 constexpr const char* kSlot = "petinfo_slot";
 constexpr const char* kPanel = "petinfo_panel";
 constexpr const char* kBar = "petinfo_bar";
+// The rename window's edit box.
+constexpr const char* kEdit = "petinfo_edit";
+// The bars' ground at the bars' size (a picture is drawn at its own size).
+constexpr const char* kBarBack = "petinfo_bar_back";
 constexpr const char* kStage = "petinfo_stage";
 constexpr const char* kExpired = "petinfo_expired";
 constexpr const char* kEquipped = "petinfo_equipped";
-constexpr const char* kCell = "petinfo_cell";
+// The cells' and the equipment slots' buttons, a face each: the views over them tell the items
+// apart, the faces only the slots.
+constexpr const char* kCell = "petinfo_cell%d";
+constexpr const char* kEquipSlot = "petinfo_equip%d";
+constexpr int kEquipSide = 36;
 // The smaller windows' panels, at their windows' sizes.
 constexpr const char* kEvolutionPanel = "petinfo_evolution";
 constexpr const char* kRenamePanel = "petinfo_rename";
@@ -45,7 +53,7 @@ using layout::With;
 
 // A button's look at its width (a control draws its picture at the picture's own size, so a
 // wider picture would stick out past a narrow button): the plain 56 or one of kFaceWidths.
-constexpr int kFaceWidths[] = {24, 30, 36, 50};
+constexpr int kFaceWidths[] = {24, 30, 50};
 std::string Face(int width)
 {
     return width == 56 ? std::string(kButton) : std::string(kButton) + "_" + std::to_string(width);
@@ -73,7 +81,7 @@ public:
     void Bar(const std::string& name, int x, int y)
     {
         LayoutAttrs a = Box(name, x, y, kPetBarW, kPetBarH);
-        a.insert(a.end(), {{"forename", kBar}, {"backname", kSlot}, {"maxrange", "100"}});
+        a.insert(a.end(), {{"forename", kBar}, {"backname", kBarBack}, {"maxrange", "100"}});
         m_w.Leaf("ProgressBar", a);
     }
     void Show(const std::string& name, int x, int y, int width, int height) { m_w.Leaf("AvtShow", Box(name, x, y, width, height)); }
@@ -95,7 +103,7 @@ void Cabinet(LayoutWriter& w)
         const int x = kPetCellX + (i - 1) * kPetCellStep;
         // The cell's button comes first, so that it lies over the cell and takes the player's
         // clicks; its picture is clear, the cell's picture and marks show through.
-        w.Leaf("Button", Btn(Box(Numbered("CabinetButton%d", i), x, kPetCellY, kPetCellW, 24), kCell));
+        w.Leaf("Button", Btn(Box(Numbered("CabinetButton%d", i), x, kPetCellY, kPetCellW, 24), Numbered(kCell, i).c_str()));
         l.Label(Numbered("motion%d", i), x, 392, 36);
         l.Label(Numbered("levelL%d", i), x, 404, 36);
         l.Label(Numbered("CabinetLabel%d", i), x + 18, 404, 18);
@@ -153,7 +161,7 @@ void InformationWindow(LayoutWriter& w)
     l.Pic("expre", 200, 215, 24, 24, kSlot);
     for (int j = 0; j <= 5; ++j) {
         l.Show(Numbered("Equip%d", j), 20 + j * 40, 350, 36, 36);
-        l.Button(Numbered("EquipButton%d", j), 20 + j * 40, 350, "", 36);
+        w.Leaf("Button", Btn(Box(Numbered("EquipButton%d", j), 20 + j * 40, 350, kEquipSide, kEquipSide), Numbered(kEquipSlot, j).c_str()));
     }
     Cabinet(w);
     w.Open("Window", Bg(Box("win_gift_counter", 440, 300, 100, 30), kSlot));
@@ -185,8 +193,9 @@ void CabinetWindows(LayoutWriter& w)
 {
     CPetLayout l(w);
     w.Open("Window", Bg(Box("PetChangename", kPetInfoX + 140, kPetInfoY + 120, 280, 200), kRenamePanel));
-    l.Label("lastpetname", 30, 30, 220);
-    w.Leaf("EditBox", With(Box("Petname", 30, 60, 200, 20), {{"limittext", "15"}}));
+    // The old name light on the panel, the new one typed white on a dark box.
+    w.Leaf("Label", With(Box("lastpetname", 30, 30, 220, 18), {{"color", "ffffffff"}}));
+    w.Leaf("EditBox", With(Bg(Box("Petname", 30, 60, 200, 20), kEdit), {{"limittext", "15"}, {"color", "ffffffff"}}));
     l.Button("Changenameok", 40, 100, "确定");
     l.Button("Changenamecancel", 180, 100, "取消");
     w.Close();
@@ -232,28 +241,45 @@ const std::vector<SFrontDoorPicture>& PetInfoPictureList()
             names.push_back(Face(width));
         return names;
     }();
-    static const std::vector<SFrontDoorPicture> pictures = {
-        {kFolder, kButton, 56, 22, kButtonColour, kButtonColour},
-        {kFolder, faces[0].c_str(), uint32_t(kFaceWidths[0]), 22, kButtonColour, kButtonColour},
-        {kFolder, faces[1].c_str(), uint32_t(kFaceWidths[1]), 22, kButtonColour, kButtonColour},
-        {kFolder, faces[2].c_str(), uint32_t(kFaceWidths[2]), 22, kButtonColour, kButtonColour},
-        {kFolder, faces[3].c_str(), uint32_t(kFaceWidths[3]), 22, kButtonColour, kButtonColour},
-        {kFolder, kSlot, 16, 16, kSlotColour, kSlotColour},
-        {kFolder, kPanel, uint32_t(kPetInfoW), uint32_t(kPetInfoH), kPetPanelColour, kPetPanelColour},
-        {kFolder, kBar, uint32_t(kPetBarW), uint32_t(kPetBarH), kPetBarColour, kPetBarColour},
-        {kFolder, kStage, 80, 60, kStageColour, kStageColour},
-        {kFolder, kExpired, uint32_t(kPetExpiredSide), uint32_t(kPetExpiredSide), kPetExpiredColour, kPetExpiredColour},
-        {kFolder, kEquipped, uint32_t(kPetCellW), uint32_t(kPetEquippedH), kPetEquippedColour, kPetEquippedColour},
-        {kFolder, kCell, uint32_t(kPetCellW), 24, 0, 0},
-        {kFolder, kEvolutionPanel, 240, 160, kPetPanelColour, kPetPanelColour},
-        {kFolder, kRenamePanel, 280, 200, kPetPanelColour, kPetPanelColour},
-        {kFolder, kRenewPanel, 280, 200, kPetPanelColour, kPetPanelColour},
-        // The item page's cells show these at the cell's size.
-        {"Item2D_Pack\\", PetItemPictureName(kPetDemoRenameCard), uint32_t(kPetCellW), 24,
-         PetItemPictureColour(kPetDemoRenameCard), PetItemPictureColour(kPetDemoRenameCard)},
-        {"Item2D_Pack\\", PetItemPictureName(kPetDemoCake), uint32_t(kPetCellW), 24, PetItemPictureColour(kPetDemoCake),
-         PetItemPictureColour(kPetDemoCake)},
-    };
+    static const std::vector<std::string> slots = [] {
+        std::vector<std::string> names;
+        for (int i = 1; i <= 8; ++i)
+            names.push_back(Numbered(kCell, i));
+        for (int j = 0; j <= 5; ++j)
+            names.push_back(Numbered(kEquipSlot, j));
+        return names;
+    }();
+    static const std::vector<SFrontDoorPicture> pictures = [] {
+        std::vector<SFrontDoorPicture> list = {
+            {kFolder, kButton, 56, 22, kButtonColour, kButtonColour},
+            {kFolder, faces[0].c_str(), uint32_t(kFaceWidths[0]), 22, kButtonColour, kButtonColour},
+            {kFolder, faces[1].c_str(), uint32_t(kFaceWidths[1]), 22, kButtonColour, kButtonColour},
+            {kFolder, faces[2].c_str(), uint32_t(kFaceWidths[2]), 22, kButtonColour, kButtonColour},
+            {kFolder, kSlot, 16, 16, kSlotColour, kSlotColour},
+            {kFolder, kPanel, uint32_t(kPetInfoW), uint32_t(kPetInfoH), kPetPanelColour, kPetPanelColour},
+            {kFolder, kBar, uint32_t(kPetBarW), uint32_t(kPetBarH), kPetBarColour, kPetBarColour},
+            {kFolder, kBarBack, uint32_t(kPetBarW), uint32_t(kPetBarH), 0xFF101820u, 0xFF101820u},
+            {kFolder, kEdit, 200, 20, 0xFF0A1020u, 0xFF162036u},
+            {kFolder, kStage, 80, 60, kStageColour, kStageColour},
+            {kFolder, kExpired, uint32_t(kPetExpiredSide), uint32_t(kPetExpiredSide), kPetExpiredColour, kPetExpiredColour},
+            {kFolder, kEquipped, uint32_t(kPetCellW), uint32_t(kPetEquippedH), kPetEquippedColour, kPetEquippedColour},
+            {kFolder, kEvolutionPanel, 240, 160, kPetPanelColour, kPetPanelColour},
+            {kFolder, kRenamePanel, 280, 200, kPetPanelColour, kPetPanelColour},
+            {kFolder, kRenewPanel, 280, 200, kPetPanelColour, kPetPanelColour},
+            // The item page's cells show these at the cell's size.
+            {"Item2D_Pack\\", PetItemPictureName(kPetDemoRenameCard), uint32_t(kPetCellW), 24,
+             PetItemPictureColour(kPetDemoRenameCard), PetItemPictureColour(kPetDemoRenameCard)},
+            {"Item2D_Pack\\", PetItemPictureName(kPetDemoCake), uint32_t(kPetCellW), 24, PetItemPictureColour(kPetDemoCake),
+             PetItemPictureColour(kPetDemoCake)},
+        };
+        // The cells are clear (their pictures and marks show through), the equipment slots of
+        // the slot colour under their views.
+        for (int i = 0; i < 8; ++i)
+            list.push_back({kFolder, slots[size_t(i)].c_str(), uint32_t(kPetCellW), 24, 0, 0});
+        for (int j = 0; j <= 5; ++j)
+            list.push_back({kFolder, slots[size_t(8 + j)].c_str(), uint32_t(kEquipSide), uint32_t(kEquipSide), kSlotColour, kSlotColour});
+        return list;
+    }();
     return pictures;
 }
 

@@ -1,11 +1,13 @@
 #include "support/starter/RefineExLayout.h"
 
 #include <iterator>
+#include <utility>
 
 #include "support/files/ArchiveWriter.h"
 #include "support/files/ImageFixtures.h"
 #include "support/files/LayoutAttrs.h"
 #include "support/starter/LooseUIFiles.h"
+#include "support/starter/OnePlace.h"
 #include "support/starter/RefineLayout.h"
 
 namespace testsupport {
@@ -55,8 +57,14 @@ std::string RefineExLayout()
         w.Leaf("Window", Bg(Box(label, x, y, kComposeItemSide, kComposeItemSide), "compose_place"));
         if (n == 0)
             continue;
-        w.Leaf("Button", Btn(Text(Box(refineexlayout::ExNumbered("ButtonGetItem", n), x, y + 70, 64, 22), "获取"), "compose_button"));
-        w.Leaf("Button", Btn(Text(Box(refineexlayout::ExNumbered("ButtonSpecialItem", n), x, y + 70, 64, 22), "活动"), "compose_button"));
+        // A place shows its get button or its special button, in one place under it.
+        for (const auto& button : {std::pair<const char*, const char*>{"ButtonGetItem", "获取"}, {"ButtonSpecialItem", "活动"}}) {
+            const std::string name = refineexlayout::ExNumbered(button.first, n);
+            const char* caption = button.second;
+            InOwnPlace(w, name, x + 2, y + 70, 60, 24, [&](LayoutWriter& place) {
+                place.Leaf("Button", Btn(Text(Box(name, 0, 0, 60, 24), caption), "compose_button"));
+            });
+        }
     }
     w.Leaf("Button", Btn(Text(Box("ButtonHelp", 20, 260, 60, 24), "帮助"), "compose_button"));
     w.Leaf("Button", Btn(Text(Box("ButtonRefine", 100, 260, 60, 24), "炼金"), "compose_button"));

@@ -13,6 +13,10 @@ namespace testsupport {
 namespace refinelayout {
 constexpr const char* kRefineFolder = "RefineDlg\\";
 constexpr int kWinX = 100, kWinY = 40;
+// The refinement window's panel, inside the browser's box.
+constexpr int kWayX = 50, kWayY = 40;
+constexpr uint32_t kRefineWayW = 500, kRefineWayH = 420;
+constexpr uint32_t kRefineCellColour = 0xFFB0A0E0u;
 
 std::string Numbered(const char* stem, int n)
 {
@@ -32,6 +36,10 @@ const SFrameList kFrameLists[] = {
 };
 } // namespace refinelayout
 
+using refinelayout::kRefineCellColour;
+using refinelayout::kRefineWayH;
+using refinelayout::kRefineWayW;
+
 const std::vector<SFrontDoorPicture>& RefinePictureList()
 {
     static const std::vector<SFrontDoorPicture> pictures = {
@@ -42,6 +50,25 @@ const std::vector<SFrontDoorPicture>& RefinePictureList()
         {"RefineDlg\\", "refine_emptyboard", kRefineCellW, kRefineCellH, kRefineEmptyBoardColour,
          kRefineEmptyBoardColour},
         {"RefineDlg\\", "refine_stone", 24, 24, 0xFF30C030u, 0xFF30C030u},
+        // The stone shop's buy buttons and the progress bar, at their sizes.
+        {"RefineDlg\\", "refine_buy", 44, 20, 0xFFB0A0E0u, 0xFFB0A0E0u},
+        {"RefineDlg\\", "refine_progress", 400, 16, 0xFF60E080u, 0xFF30B050u},
+        {"RefineDlg\\", "refine_progress_back", 400, 16, 0xFF202030u, 0xFF202030u},
+        // The stone slots' arrows, at their size.
+        {"RefineDlg\\", "refine_arrow", 30, 20, 0xFFB0A0E0u, 0xFFB0A0E0u},
+        // A ticked tab or multiplier, and a ticked cell.
+        {"RefineDlg\\", "refine_ticked", 60, 24, 0xFFF0E0A0u, 0xFFF0E0A0u},
+        {"RefineDlg\\", "refine_cell_ticked", kRefineCellW, 20, 0xFFF0E0A0u, 0xFFF0E0A0u},
+        // The cells' selection boxes, a face each (the names over them tell the cells apart).
+        {"RefineDlg\\", "refine_cell1", kRefineCellW, 20, kRefineCellColour, kRefineCellColour},
+        {"RefineDlg\\", "refine_cell2", kRefineCellW, 20, kRefineCellColour, kRefineCellColour},
+        {"RefineDlg\\", "refine_cell3", kRefineCellW, 20, kRefineCellColour, kRefineCellColour},
+        {"RefineDlg\\", "refine_cell4", kRefineCellW, 20, kRefineCellColour, kRefineCellColour},
+        {"RefineDlg\\", "refine_cell5", kRefineCellW, 20, kRefineCellColour, kRefineCellColour},
+        {"RefineDlg\\", "refine_cell6", kRefineCellW, 20, kRefineCellColour, kRefineCellColour},
+        // The panels of the refinement and the help window, at their sizes.
+        {"RefineDlg\\", "refine_way", kRefineWayW, kRefineWayH, kRefineFrameColour, kRefineFrameColour},
+        {"RefineDlg\\", "refine_help", 300, 200, 0xFF5A4A7Au, 0xFF5A4A7Au},
     };
     return pictures;
 }
@@ -70,7 +97,8 @@ std::string RefineLayout()
         y -= refinelayout::kWinY;
         // The first child is drawn on top: marks and pictures before the boards below them.
         w.Leaf("Label", Box(Numbered("daojuname", k), x, y + kRefineCellH + 2, kRefineCellW, 16));
-        w.Leaf("CheckBox", Btn(Box(Numbered("check", k), x, y + kRefineCellH, kRefineCellW, 20), "refine_button"));
+        w.Leaf("CheckBox", With(Btn(Box(Numbered("check", k), x, y + kRefineCellH, kRefineCellW, 20), Numbered("refine_cell", k).c_str()),
+                                {{"bgpushed", "refine_cell_ticked"}}));
         w.Leaf("Window", Box(Numbered("refineNew", k), x, y, 16, 16));
         w.Leaf("Window", Bg(Box(Numbered("wenhao", k), x + 20, y + 20, 40, 40), "refine_question"));
         w.Leaf("AvtShow", Box(Numbered("picshow", k), x + 10, y + 10, 60, 60));
@@ -83,8 +111,11 @@ std::string RefineLayout()
     w.Leaf("Label", Box("daojuname", 130, 270, 150, 18));
     for (int i = 0; i < 4; ++i)
         w.Leaf("Label", Box(Numbered("cailiao_", i), 130, 292 + i * 20, 160, 18));
+    // The right pane's tabs: the ingredients, the parts, the special materials and the stone shop.
+    const char* tabs[] = {"食材", "配件", "特殊", "商店"};
     for (int t = 1; t <= 4; ++t)
-        w.Leaf("CheckBox", Btn(Box(Numbered("cailiao", t), 320 + (t - 1) * 65, 30, 60, 24), "refine_button"));
+        w.Leaf("CheckBox", With(Btn(Text(Box(Numbered("cailiao", t), 320 + (t - 1) * 65, 30, 60, 24), tabs[t - 1]), "refine_button"),
+                                {{"bgpushed", "refine_ticked"}}));
     for (const char* heading : {"shicai", "peijian", "teshu"})
         w.Leaf("Window", Box(heading, 320, 58, 250, 20));
     for (int i = 1; i <= 10; ++i) {
@@ -99,43 +130,47 @@ std::string RefineLayout()
         w.Leaf("Label", Box(Numbered("stonedes", k), 360, y + 24, 196, 36));
         w.Leaf("Label", Box(Numbered("stonemany", k), 476, y + 4, 30, 18));
         w.Leaf("Label", Box(Numbered("stoneprice", k), 328, y + 40, 40, 18));
-        w.Leaf("Button", Btn(Text(Box(Numbered("buy", k), 510, y + 4, 44, 20), "购买"), "refine_button"));
+        w.Leaf("Button", Btn(Text(Box(Numbered("buy", k), 510, y + 4, 44, 20), "购买"), "refine_buy"));
         w.Leaf("Window", Box(Numbered("stonedi", k), 320, y, 240, 68));
     }
     w.Leaf("ScrollBarV", Box("ScrollR", 566, 80, 12, 220));
     w.Leaf("ProgressBar", With(Box("progress", 20, 440, 400, 16),
-                               {{"forename", "refinedlg\\refine_button"}, {"backname", "refinedlg\\refine_frame"},
+                               {{"forename", "refinedlg\\refine_progress"}, {"backname", "refinedlg\\refine_progress_back"},
                                 {"maxrange", "99"}}));
     w.Leaf("Button", Btn(Text(Box("dohecheng", 440, 470, 60, 24), "合成"), "refine_button"));
     w.Leaf("Button", Btn(Text(Box("help", 370, 470, 60, 24), "帮助"), "refine_button"));
     w.Leaf("Button", Btn(Text(Box("closes", 510, 470, 60, 24), "关闭"), "refine_button"));
-    w.Open("Window", Box("WinRefineHelp", 150, 100, 300, 200));
+    w.Open("Window", Bg(Box("WinRefineHelp", 150, 100, 300, 200), "refine_help"));
     w.Leaf("Button", Btn(Text(Box("ButtonOK", 120, 160, 60, 24), "确定"), "refine_button"));
     w.Close();
     w.Leaf("Window", Box("NoticeDlg", 150, 100, 300, 200));
     w.Close();
 
-    w.Open("Window", Bg(Box("win_refineWay", refinelayout::kWinX + 50, refinelayout::kWinY + 40, 500, 420), "refine_frame"));
-    w.Leaf("Label", Box("itemname", 20, 20, 200, 18));
+    // The refinement window opens over the disabled browser: it takes the browser's box, its
+    // panel in the middle under its controls.
+    w.Open("Window", Box("win_refineWay", refinelayout::kWinX, refinelayout::kWinY, 600, 520));
+    const int ox = refinelayout::kWayX, oy = refinelayout::kWayY;
+    w.Leaf("Label", Box("itemname", ox + 20, oy + 20, 200, 18));
     for (int k = 1; k <= 4; ++k)
-        w.Leaf("Label", Box(Numbered("ditem", k), 20, 44 + (k - 1) * 20, 200, 18));
+        w.Leaf("Label", Box(Numbered("ditem", k), ox + 20, oy + 44 + (k - 1) * 20, 200, 18));
     for (int s = 1; s <= 5; ++s) {
-        const int x = 20 + (s - 1) * 90;
-        w.Leaf("Window", Box(Numbered("stone", s), x + 24, 150, 24, 24));
-        w.Leaf("Window", Box(Numbered("baoshi", s), x + 24, 180, 24, 24));
-        w.Leaf("Button", Btn(Text(Box(Numbered("lgou", s), x, 210, 30, 20), "<"), "refine_button"));
-        w.Leaf("Button", Btn(Text(Box(Numbered("rgou", s), x + 40, 210, 30, 20), ">"), "refine_button"));
+        const int x = ox + 20 + (s - 1) * 90;
+        w.Leaf("Window", Box(Numbered("stone", s), x + 24, oy + 150, 24, 24));
+        w.Leaf("Window", Box(Numbered("baoshi", s), x + 24, oy + 180, 24, 24));
+        w.Leaf("Button", Btn(Text(Box(Numbered("lgou", s), x, oy + 210, 30, 20), "<"), "refine_arrow"));
+        w.Leaf("Button", Btn(Text(Box(Numbered("rgou", s), x + 40, oy + 210, 30, 20), ">"), "refine_arrow"));
     }
-    w.Leaf("Button", Btn(Text(Box("lgou6", 20, 250, 30, 20), "<"), "refine_button"));
-    w.Leaf("Button", Btn(Text(Box("rgou6", 140, 250, 30, 20), ">"), "refine_button"));
+    w.Leaf("Button", Btn(Text(Box("lgou6", ox + 20, oy + 250, 30, 20), "<"), "refine_arrow"));
+    w.Leaf("Button", Btn(Text(Box("rgou6", ox + 140, oy + 250, 30, 20), ">"), "refine_arrow"));
     for (const char* protect : {"wanbishi", "wanbishitou", "wanbishi2", "wanbishitou2", "wanbishiguan"})
-        w.Leaf("Window", Bg(Box(protect, 60, 245, 24, 24), "refine_stone"));
-    w.Leaf("CheckBox", Btn(Text(Box("time2", 20, 290, 60, 20), "x2"), "refine_button"));
-    w.Leaf("CheckBox", Btn(Text(Box("time3", 90, 290, 60, 20), "x3"), "refine_button"));
-    w.Leaf("Label", Box("numper", 300, 20, 60, 18));
-    w.Leaf("Button", Btn(Text(Box("hhecheng", 300, 370, 60, 24), "炼金"), "refine_button"));
-    w.Leaf("Button", Btn(Text(Box("refineClose", 400, 370, 60, 24), "关闭"), "refine_button"));
-    w.Leaf("Window", Box("xuanwo", 200, 100, 100, 100));
+        w.Leaf("Window", Bg(Box(protect, ox + 60, oy + 245, 24, 24), "refine_stone"));
+    w.Leaf("CheckBox", With(Btn(Text(Box("time2", ox + 20, oy + 290, 60, 24), "x2"), "refine_button"), {{"bgpushed", "refine_ticked"}}));
+    w.Leaf("CheckBox", With(Btn(Text(Box("time3", ox + 90, oy + 290, 60, 24), "x3"), "refine_button"), {{"bgpushed", "refine_ticked"}}));
+    w.Leaf("Label", Box("numper", ox + 300, oy + 20, 60, 18));
+    w.Leaf("Button", Btn(Text(Box("hhecheng", ox + 300, oy + 370, 60, 24), "炼金"), "refine_button"));
+    w.Leaf("Button", Btn(Text(Box("refineClose", ox + 400, oy + 370, 60, 24), "关闭"), "refine_button"));
+    w.Leaf("Window", Box("xuanwo", ox + 200, oy + 100, 100, 100));
+    w.Leaf("Window", Bg(Box("RefineWayPanel", ox, oy, int(kRefineWayW), int(kRefineWayH)), "refine_way"));
     w.Close();
     return w.Str();
 }
