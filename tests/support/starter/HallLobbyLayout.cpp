@@ -7,6 +7,7 @@
 
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
+#include "support/starter/NumberedFaces.h"
 
 namespace testsupport {
 
@@ -29,9 +30,9 @@ constexpr int kButtonSizes[][2] = {{50, 18}, {54, 18}, {56, 18}, {40, 22}, {56, 
                                    {60, 22}, {70, 22}, {96, 22}, {52, 26}, {80, 26}};
 
 constexpr int kRows = 6;
-std::string RowBack(int r)
+const std::vector<std::string>& RowBacks()
 {
-    return "hall_room_back" + std::to_string(r);
+    return NumberedFaces("hall_room_back", kRows);
 }
 
 // The player pop menu's twelve entries of 23 pixels and its margin.
@@ -140,7 +141,7 @@ void RoomRow(SLobbyWriter& s, int r)
     s.Label(N("emptyroombtn%d", r), 90, 36, 70, 24, "空舞台");
     // The row's check box takes the presses on the whole row and is drawn under the rest of it:
     // the row's back, a face of its own under the room's texts.
-    s.Leaf("CheckBox", Btn(Box(N("roomchk%d", r), 0, 0, kRowW, kRowH), RowBack(r).c_str()));
+    s.Leaf("CheckBox", Btn(Box(N("roomchk%d", r), 0, 0, kRowW, kRowH), RowBacks()[size_t(r)].c_str()));
     s.w.Close();
 }
 
@@ -363,18 +364,12 @@ const std::vector<SFrontDoorPicture>& HallLobbyPictures()
             out.push_back(ButtonFace(size[0], size[1]));
         return out;
     }();
-    static const std::vector<std::string> backs = [] {
-        std::vector<std::string> out;
-        for (int r = 0; r < kRows; ++r)
-            out.push_back(RowBack(r));
-        return out;
-    }();
     static const std::vector<SFrontDoorPicture> all = [] {
         std::vector<SFrontDoorPicture> out = pictures;
         for (size_t i = 0; i < faces.size(); ++i)
             out.push_back({kFolder, faces[i].c_str(), uint32_t(kButtonSizes[i][0]), uint32_t(kButtonSizes[i][1]),
                            0xFF5080C0u, 0xFF305090u});
-        for (const std::string& back : backs)
+        for (const std::string& back : RowBacks())
             out.push_back({kFolder, back.c_str(), uint32_t(kRowW), uint32_t(kRowH), 0xFF304058u, 0xFF283448u});
         return out;
     }();

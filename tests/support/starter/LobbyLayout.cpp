@@ -10,6 +10,7 @@
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
 #include "support/files/UIPicWriter.h"
+#include "support/starter/NumberedFaces.h"
 #include "support/starter/OnePlace.h"
 #include "support/starter/StarterPet.h"
 #include "support/MadeOnce.h"
@@ -101,9 +102,9 @@ std::string N(const char* stem, int n)
 
 constexpr int kRoomX = 10, kRoomY = 90, kSlotW = 240, kSlotH = 96, kRoomSlots = 6;
 
-std::string RoomSlotBack(int n)
+const std::vector<std::string>& RoomSlotBacks()
 {
-    return "room_back" + std::to_string(n);
+    return NumberedFaces("room_back", kRoomSlots);
 }
 
 void RoomSlot(LayoutWriter& w, int n)
@@ -143,7 +144,7 @@ void RoomSlot(LayoutWriter& w, int n)
     w.Leaf("Label", Bg(Box("emptyroom" + s, x, y, kSlotW, kSlotH), "room_empty"));
     // The slot's check box takes the presses on the whole slot and is drawn under the rest of it:
     // the slot's back, a face of its own under the room's texts.
-    w.Leaf("CheckBox", layout::Btn(Box("roomchk" + s, x, y, kSlotW, kSlotH), RoomSlotBack(n).c_str()));
+    w.Leaf("CheckBox", layout::Btn(Box("roomchk" + s, x, y, kSlotW, kSlotH), RoomSlotBacks()[size_t(n)].c_str()));
 }
 
 // The own character panel: the avatar at the left with its two buttons below, each value after
@@ -378,14 +379,8 @@ SLobbyStarter MakeLobbyStarter()
     };
     for (SFrontDoorPicture& sized : looks.Take())
         made.pictures.push_back(sized);
-    // The slots' backs (the names live as long as the program: the list points into them).
-    static const std::vector<std::string> backs = [] {
-        std::vector<std::string> out;
-        for (int n = 0; n < kRoomSlots; ++n)
-            out.push_back(RoomSlotBack(n));
-        return out;
-    }();
-    for (const std::string& back : backs)
+    // The slots' backs.
+    for (const std::string& back : RoomSlotBacks())
         made.pictures.push_back({"Lobby\\", back.c_str(), uint32_t(kSlotW), uint32_t(kSlotH), 0xFF283040u, 0xFF283040u});
     return made;
 }

@@ -9,6 +9,7 @@
 #include "support/starter/GameplayLayouts.h"
 #include "support/files/LayoutWriter.h"
 #include "support/starter/LobbyLayout.h"
+#include "support/starter/NumberedFaces.h"
 #include "support/starter/OnePlace.h"
 #include "support/starter/RoomLayout.h"
 #include "support/starter/DailyTaskStarter.h"
@@ -198,9 +199,13 @@ std::string LoginLayout()
 namespace lobbysel_layout {
 constexpr int kLobbySelServers = 6, kLobbySelChannels = 9;
 
-std::string LobbySelFace(const char* stem, int i)
+const std::vector<std::string>& ServerFaces()
 {
-    return stem + std::to_string(i);
+    return NumberedFaces("lobbysel_server", kLobbySelServers);
+}
+const std::vector<std::string>& ChannelFaces()
+{
+    return NumberedFaces("lobbysel_channel", kLobbySelChannels);
 }
 } // namespace lobbysel_layout
 
@@ -213,7 +218,7 @@ std::string LobbySelLayout()
     // a face of its own, under the name it shows.
     for (int i = 0; i < kLobbySelServers; ++i)
         w.Leaf("CheckBox", Chosen(NoticeBtn(Box("Server" + std::to_string(i), 10, 10 + i * 50, 200, 40),
-                                            LobbySelFace("lobbysel_server", i).c_str()),
+                                            ServerFaces()[size_t(i)].c_str()),
                                   "lobbysel_button_on"));
     // "page / pages": the two numbers are the client's, the stroke between them the layout's.
     w.Leaf("Label", Light(Box("curServerpage", 10, 320, 40, 20)));
@@ -226,7 +231,7 @@ std::string LobbySelLayout()
     for (int i = 0; i < kLobbySelChannels; ++i) {
         const std::string n = std::to_string(i);
         w.Leaf("CheckBox", Chosen(NoticeBtn(Box("Channel" + n, 10, 10 + i * 40, 250, 34),
-                                            LobbySelFace("lobbysel_channel", i).c_str()),
+                                            ChannelFaces()[size_t(i)].c_str()),
                                   "lobbysel_channel_on"));
         w.Leaf("ProgressBar", With(Box("exp_progress" + n, 270, 18 + i * 40, 120, 16),
                                    {{"forename", "lobbysel_load"}, {"backname", "lobbysel_load_back"}, {"maxrange", "9"}}));
@@ -304,21 +309,13 @@ const std::vector<SFrontDoorPicture>& FrontDoorPictures()
         {"NewPlayerDlg\\", "newplayer_arrow", 24, 24, 0xFFF0D060u, 0xFFC09020u},
         {"NewPlayerDlg\\", "newplayer_button", 100, 36, 0xFFF0A0D0u, 0xFFC05090u},
     };
-    // The server and channel buttons' faces, one each (the list holds their names' characters).
-    static const std::vector<std::string> faces = [] {
-        std::vector<std::string> out;
-        for (int i = 0; i < lobbysel_layout::kLobbySelServers; ++i)
-            out.push_back(lobbysel_layout::LobbySelFace("lobbysel_server", i));
-        for (int i = 0; i < lobbysel_layout::kLobbySelChannels; ++i)
-            out.push_back(lobbysel_layout::LobbySelFace("lobbysel_channel", i));
-        return out;
-    }();
+    // The server and channel buttons' faces, one each.
     static const std::vector<SFrontDoorPicture> all = [] {
         std::vector<SFrontDoorPicture> out = pictures;
-        for (const std::string& face : faces) {
-            const bool server = face.rfind("lobbysel_server", 0) == 0;
-            out.push_back({"lobbysel\\", face.c_str(), server ? 200u : 250u, server ? 40u : 34u, 0xFF60C0F0u, 0xFF2080C0u});
-        }
+        for (const std::string& face : lobbysel_layout::ServerFaces())
+            out.push_back({"lobbysel\\", face.c_str(), 200, 40, 0xFF60C0F0u, 0xFF2080C0u});
+        for (const std::string& face : lobbysel_layout::ChannelFaces())
+            out.push_back({"lobbysel\\", face.c_str(), 250, 34, 0xFF60C0F0u, 0xFF2080C0u});
         return out;
     }();
     return all;

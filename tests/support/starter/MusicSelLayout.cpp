@@ -9,6 +9,7 @@
 #include "support/files/UIPicWriter.h"
 #include "support/starter/LoginLayouts.h"
 #include "support/starter/LooseUIFiles.h"
+#include "support/starter/NumberedFaces.h"
 
 namespace testsupport {
 
@@ -67,9 +68,10 @@ std::string N(const char* format, int n)
     return name;
 }
 
-std::string RowFace(int r)
+// ms_row1 .. ms_row12, by the rows' numbers.
+const std::vector<std::string>& RowFaces()
 {
-    return std::string(kRow) + std::to_string(r + 1);
+    return NumberedFaces(kRow, kRows, 1);
 }
 
 void Rows(LayoutWriter& w)
@@ -83,7 +85,7 @@ void Rows(LayoutWriter& w)
         for (int m = 0; m < 4; ++m)
             w.Leaf("Window", Bg(Box(N(marks[m], r + 1), kMusicSelRowW - kMarkSide - 4, y + 3, kMarkSide, kMarkSide), kMarkNames[m]));
         // The row shows its song's name (the dialog's): a face of its own under it.
-        w.Leaf("CheckBox", With(Btn(Box(N("musicSel_%d", r + 1), 0, y, kMusicSelRowW, kMusicSelRowH - 2), RowFace(r).c_str()),
+        w.Leaf("CheckBox", With(Btn(Box(N("musicSel_%d", r + 1), 0, y, kMusicSelRowW, kMusicSelRowH - 2), RowFaces()[size_t(r)].c_str()),
                                 {{"bgpushed", kRow + kOn}}));
         Label(w, N("musiclev_%d", r + 1), 236, y + 2, 30);
         Label(w, N("musictime_%d", r + 1), 270, y + 2, 50);
@@ -281,14 +283,7 @@ const std::vector<SFrontDoorPicture>& MusicSelPictureList()
         };
         for (int m = 0; m < 4; ++m)
             out.push_back({f, kMarkNames[m], uint32_t(kMarkSide), uint32_t(kMarkSide), MusicSelMarkColour(m), MusicSelMarkColour(m)});
-        // The rows' faces (the list holds their names' characters).
-        static const std::vector<std::string> rows = [] {
-            std::vector<std::string> names;
-            for (int r = 0; r < kRows; ++r)
-                names.push_back(RowFace(r));
-            return names;
-        }();
-        for (const std::string& row : rows)
+        for (const std::string& row : RowFaces())
             out.push_back({f, row.c_str(), uint32_t(kMusicSelRowW), uint32_t(kMusicSelRowH - 2), kRowColour, kRowColour});
         return out;
     }();
