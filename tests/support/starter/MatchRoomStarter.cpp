@@ -65,19 +65,20 @@ const std::vector<SNamed>& Controls()
 // up to its top: the seats' cards stand in two columns along the stage's left and right edges
 // (seats 1 to 3 and 4 to 6), the buttons the room shows now and then under them (teams,
 // onlookers, the notes' direction and the scene on the left; speed, hit effect and note view on
-// the right), the song and the music name in a strip along the top between them. The chat, the
-// buttons a player uses all the time, the room's strip, the countdown and the match's mode fill
-// the band under the stage, where the normal room has its chat and buttons.
+// the right). The song and the music name over the chat, the chat, the buttons a player uses all
+// the time, the room's strip, the countdown and the match's mode fill the band under the stage,
+// where the normal room has its chat and buttons.
 constexpr int kPortraitW = 99, kPortraitH = 80, kPlateH = 16, kCardH = kPortraitH + kPlateH + 2, kCardPitch = 100;
 constexpr int kCardX[2] = {2, 800 - 2 - kPortraitW};
 constexpr int kSmallW = 60, kSmallH = 20, kColumnY = 3 * kCardPitch + 4, kRowPitch = 24;
 constexpr int kLeftColumn[2] = {4, 66}, kRightColumn[2] = {674, 736};
 constexpr int kColumnW = kRightColumn[1] + kSmallW - kRightColumn[0]; // a value across a column
-constexpr int kChatListH = 78, kChatModeY = kRoomStageBottom + 6 + kChatListH + 2;
+// The song's strip over the chat (its number and name, then the music name's banner), the chat
+// list under it and the chat modes' names under the list.
+constexpr int kSongX = kRoomChatX, kSongY = kRoomStageBottom + 6, kSongH = 18, kSongNameW = 120;
+constexpr int kBannerX = kSongX + 40 + kSongNameW + 4, kBannerW = kRoomChatX + kRoomChatW - kBannerX;
+constexpr int kChatListY = kSongY + kSongH + 2, kChatListH = 58, kChatModeY = kChatListY + kChatListH + 2;
 constexpr int kSendW = kRoomChatW - kRoomChatLineW - 4;
-// The top strip: the song's number and name, then the music name's banner.
-constexpr int kTopX = kCardX[0] + kPortraitW + 8, kTopY = 2, kTopH = 18, kSongNameW = 150;
-constexpr int kBannerX = kTopX + 40 + kSongNameW + 8, kBannerW = kCardX[1] - 8 - kBannerX;
 
 struct SBox {
     int x, y, w, h;
@@ -212,7 +213,7 @@ std::string SceneCaption(const std::string& name)
 // The values beside the buttons: the speed under its buttons, the hit effect's picture under
 // its buttons and the scene under the onlookers' buttons (one of each at a time, each in a window
 // of its place), the current note view under its button; the song's number and name and the
-// music name along the top strip.
+// music name in the strip over the chat.
 void Values(LayoutWriter& w, const std::vector<std::string>& hitEffects, const std::vector<std::string>& scenes)
 {
     const SBox speed = Right(0, 1), effect = Right(0, 3), view = Right(0, 5), scene = Left(0, 4);
@@ -225,10 +226,10 @@ void Values(LayoutWriter& w, const std::vector<std::string>& hitEffects, const s
         InOwnPlace(w, name, scene.x, scene.y, kColumnW, scene.h, [&name](LayoutWriter& in) {
             in.Leaf("Label", White(Text(Box(name, 0, 0, kColumnW, kSmallH), SceneCaption(name))));
         });
-    w.Leaf("Label", White(Box("songid", kTopX, kTopY, 36, kTopH)));
-    w.Leaf("Label", White(Box("songname", kTopX + 40, kTopY, kSongNameW, kTopH)));
+    w.Leaf("Label", White(Box("songid", kSongX, kSongY, 36, kSongH)));
+    w.Leaf("Label", White(Box("songname", kSongX + 40, kSongY, kSongNameW, kSongH)));
     // The music name's banner: dark words on a light strip.
-    w.Leaf("Label", layout::With(Bg(Box("MusicName", kBannerX, kTopY, kBannerW, kTopH), "mroom_banner"), {{"color", "ff335400"}}));
+    w.Leaf("Label", layout::With(Bg(Box("MusicName", kBannerX, kSongY, kBannerW, kSongH), "mroom_banner"), {{"color", "ff335400"}}));
 }
 
 std::string Layout()
@@ -262,7 +263,7 @@ std::string Layout()
             w.Leaf(c.kind, Box(c.name, 0, 0, 1, 1));
     // The chat: its lists (one shows, by the chat's mode), the modes' names under them, the line.
     for (const char* list : {"ChatList", "FriendChatList", "FamilyChatList"}) {
-        w.Open("TextList", Bg(Box(list, kRoomChatX, kRoomStageBottom + 6, kRoomChatW, kChatListH), "mroom_chat_list"))
+        w.Open("TextList", Bg(Box(list, kRoomChatX, kChatListY, kRoomChatW, kChatListH), "mroom_chat_list"))
             .Leaf("ScrollBar", {{"need2bt", "false"}})
             .Open("Columns", {{"count", "1"}})
             .Leaf("Column", {{"width", std::to_string(kRoomChatW)}})
@@ -301,7 +302,7 @@ std::vector<SFrontDoorPicture> Pictures()
         {"room\\", "Team.an", 16, 16, 0xFF53C8FFu, 0xFF2080C0u},
         // The match room's own panels, each of its control's size.
         {"room\\", "mroom_info", uint32_t(kRoomStrip.w), uint32_t(kRoomStrip.h), 0xFFE8F0F8u, 0xFFC8D8E8u},
-        {"room\\", "mroom_banner", uint32_t(kBannerW), uint32_t(kTopH), 0xFFF0F4E0u, 0xFFD8E0C0u},
+        {"room\\", "mroom_banner", uint32_t(kBannerW), uint32_t(kSongH), 0xFFF0F4E0u, 0xFFD8E0C0u},
         {"room\\", "mroom_chat_list", uint32_t(kRoomChatW), uint32_t(kChatListH), 0xFF142034u, 0xFF142034u},
         {"room\\", "mroom_send", uint32_t(kSendW), uint32_t(kRoomChatLineH), 0xFFF8E0A0u, 0xFFD8A848u},
     };
