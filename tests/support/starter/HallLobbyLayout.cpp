@@ -1,8 +1,8 @@
 #include "support/starter/HallLobbyLayout.h"
 
 #include <cstdio>
-#include <tuple>
 #include <iterator>
+#include <tuple>
 #include <utility>
 
 #include "support/files/LayoutAttrs.h"
