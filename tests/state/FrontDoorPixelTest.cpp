@@ -138,8 +138,8 @@ TEST_F(FrontDoorPixels, ServerPage)
     Expect(img, 20, 20, "lobbysel_bg", 20, 20);
     Expect(img, 45, 300, "lobbysel_panel", 5, 240);
     // Server button 0 at 50,70 (200 x 40).
-    Expect(img, 60, 80, "lobbysel_button", 10, 10);
-    Expect(img, 245, 105, "lobbysel_button", 195, 35);
+    Expect(img, 60, 80, "lobbysel_server0", 10, 10);
+    Expect(img, 245, 105, "lobbysel_server0", 195, 35);
 }
 
 TEST_F(FrontDoorPixels, NewPlayerDialog)

@@ -252,7 +252,7 @@ hall_task_giver() {
   wait_peer "the daily task" "got message 12104 with body \[05 00 00 00\]"
   sleep 1
   shot hall-daily-task-accepted
-  click 424 342          # 关闭 of the box
+  click 450 342          # 关闭 of the box
   sleep 1
   click 746 72 2         # the giver again: the task is done, 提交任务 offered
   alive
@@ -372,7 +372,7 @@ lobby_bar() {
 # back into the lobby view.
 lobby_menus() {
   local item pots rooms
-  for item in "484 508 441 wedding" "540 564 466 house"; do
+  for item in "484 470 441 wedding" "540 564 466 house"; do
     set -- $item
     sleep 1
     cp "$(shot_file)" "$out/menu-before.xwd"
@@ -461,7 +461,7 @@ hall_ranking() {
   wait_more "the friend from the ranking" "got message 2033" "$friends"
   sleep 1
   shot ranking-friend-added
-  click 424 342          # 关闭 of the notice
+  click 450 342          # 关闭 of the notice
   click 710 564          # 返回大厅 (rankexit)
   wait_more "the hall after the ranking screen" "got message 7589" "$halls_before"
   sleep 5
@@ -490,7 +490,7 @@ hall_wedding() {
   sleep 1
   alive
   shot hall-close-friend-refused
-  click 424 342          # 关闭 of the notice
+  click 450 342          # 关闭 of the notice
   local extras
   extras=$(seen "got message 7017")
   click 700 124          # 结婚
@@ -551,7 +551,7 @@ shared_house() {
   sleep 1
   alive
   shot shared-house-friend-asked
-  click 424 342 1        # 关闭 of the notice "已将小舞添加到好友列表"
+  click 450 342 1        # 关闭 of the notice "已将小舞添加到好友列表"
   shared_house_sofa
   mails=$(seen "got message 6000 with body \[\] (0 bytes)")
   click 50 174 2         # 邮件 (mail)
@@ -643,12 +643,12 @@ shared_house_garden() {
   sleep 1
   alive
   shot shared-house-harvest-question
-  click 428 342          # 是 of the question
+  click 350 342          # 是 of the question
   wait_more "the shared house's harvest" "got message 13050 with body \[06 00 d0 c2 ce e8 d5 df 0[1-4] 09 00 00 00 00\]" "$harvests"
   sleep 1
   alive
   shot shared-house-harvest-peach
-  click 424 342          # 关闭 of the notice
+  click 450 342          # 关闭 of the notice
   booths=$(seen "got message 13101")
   click 752 52 1         # 拍照 (Btn_photo)
   wait_more "the photo booth's invitation" "got message 13101" "$booths"
@@ -677,12 +677,12 @@ shared_house_booth() {
   alive
   shot shared-house-booth-question
   photos=$(seen "got message 13116")
-  click 300 342 1        # 确定 (Dialog-OK)
+  click 350 342 1        # 确定 (Dialog-OK)
   wait_more "the booth's photo" "got message 13116" "$photos"
   sleep 1
   alive
   shot shared-house-booth-photo-taken
-  click 424 342 2        # 关闭 of the notice: the booth closes
+  click 450 342 2        # 关闭 of the notice: the booth closes
   alive
   shot shared-house-after-booth
 }
@@ -709,7 +709,7 @@ house_room_tasks() {
   sleep 1
   alive
   shot house-room-task-accepted
-  click 424 342 1        # 关闭 of the notice
+  click 450 342 1        # 关闭 of the notice
 }
 
 # house_dialogs (in the shared house): 小屋信息 (Visit at (588, 52)) opens the house information,
@@ -740,7 +740,7 @@ house_dialogs() {
   own=$(seen "got message 2000 with body")
   click 340 472 1        # 购买 (singlebreed)
   shot shared-house-style-question
-  click 300 342          # 确定 of the question
+  click 350 342          # 确定 of the question
   wait_peer "the wallpaper bought" "got message 13052 with body \[00 00 00 00 e5 1a 06 00 00 00 00 00\]"
   wait_more "the own record after the purchase" "got message 2000 with body" "$own"
   sleep 2
@@ -818,12 +818,12 @@ own_house() { # own_house [at-panel: the hall already shows the house building's
   sleep 1
   alive
   shot my-house-harvest-question
-  click 428 342          # 是 of the question
+  click 350 342          # 是 of the question
   wait_peer "the own harvest" "got message 13050 with body \[06 00 d0 c2 ce e8 d5 df 01 09 01 06 00 d0 c2 ce e8 d5 df\]"
   sleep 1
   alive
   shot my-house-harvest-peach
-  click 424 342          # 关闭 of the notice
+  click 450 342          # 关闭 of the notice
   garden=$(seen "got message 13094")
   click 50 430 1         # 花园 (plant)
   click 142 404          # 花园日志 (plantLog)
@@ -840,7 +840,7 @@ own_house() { # own_house [at-panel: the hall already shows the house building's
   sleep 1
   alive
   shot my-house-friend-watered
-  click 424 342          # 关闭 of the notice
+  click 450 342          # 关闭 of the notice
   click 670 20 1         # 娱乐 (housewedding): the places menu
   alive
   shot my-house-places
@@ -1135,7 +1135,7 @@ lobby_menus
 # is asked again (2000). 关闭 closes the box, X the dialog.
 records=$(seen "got message 2000 ")
 click 484 521 1        # 信息 (lobbyhouse)
-click 508 416          # 奖励兑换 (Formal_Pop1)
+click 470 416          # 奖励兑换 (Formal_Pop1)
 sleep 2
 alive
 shot award-exchange
@@ -1144,7 +1144,7 @@ wait_peer "the award exchange" "got message 12108 with body \[01\]"
 wait_more "the own record after the exchange" "got message 2000 " "$records"
 sleep 1
 shot award-exchanged
-click 424 342          # 关闭 of the box
+click 450 342          # 关闭 of the box
 sleep 1
 click 678 80           # X (CloseDlg)
 sleep 1
@@ -1204,7 +1204,7 @@ click 356 392          # 兑换 (Exchange)
 wait_more "the exchange of puzzle 1" "got message 62021 with body \[e8 03 00 00\]" "$exchanges"
 sleep 1
 shot pieces-exchanged
-click 424 342          # 关闭 of the box
+click 450 342          # 关闭 of the box
 sleep 1
 click 660 62           # 关闭 (Close)
 sleep 1
@@ -1295,7 +1295,7 @@ shot lobby-avatar-view
 # 选项 of the 信息 menu opens the options on the volume page; the key tab shows the four keys,
 # 保存 sends the option record (2039, which the demo server keeps without a word) and 关闭 leaves.
 click 484 521 1        # 信息 (lobbyhouse)
-click 508 491          # 选项 (Formal_Pop4)
+click 470 491          # 选项 (Formal_Pop4)
 sleep 2
 alive
 shot options
@@ -1370,11 +1370,11 @@ shot shop-buy
 click 340 478          # 购买 of the buy form
 sleep 1
 shot shop-buy-hcoins
-click 300 342          # 确定
+click 350 342          # 确定
 wait_peer "the purchase" "got message 5002"
 sleep 1
 shot shop-bought
-click 428 342          # 是 (wear it now)
+click 350 342          # 是 (wear it now)
 wait_peer "the dress after wearing the coat" "got message 5025"
 sleep 1.5
 shot shop-bought-worn
@@ -1390,7 +1390,7 @@ click 340 478          # 购买 of the buy-all dialog
 wait_peer "the outfit's purchase" "got message 5020"
 sleep 1
 shot shop-bought-all
-click 424 342          # 关闭
+click 450 342          # 关闭
 sleep 1.5
 alive
 click 74 48            # the trousers category
@@ -1481,7 +1481,7 @@ sleep 1
 shot family-member-menu
 click 715 69           # 任命管理员
 shot family-member-confirm
-click 300 342          # 确定
+click 350 342          # 确定
 wait_peer "the appointment" "got message 7563"
 sleep 1
 shot family-member-appointed
@@ -1490,7 +1490,7 @@ sleep 1
 xdotool mousemove 100 350 click 3   # right click on the applicant 小舞
 sleep 1
 click 715 69           # 批准加入
-click 300 342          # 确定
+click 350 342          # 确定
 wait_peer "the approval" "got message 7514"
 sleep 1
 shot family-applicant-approved
@@ -1732,7 +1732,7 @@ wait_peer "the invitation of 阿杰" "got message 2057 with body \[04 00 b0 a2 b
 sleep 1
 alive
 shot room-invite-refused
-click 424 342          # 关闭 of the refusal's notice
+click 450 342          # 关闭 of the refusal's notice
 click 400 462          # 取消 (Close1 at (360, 450), 80 x 24)
 alive
 click 150 580          # the room's chat line
@@ -1844,7 +1844,7 @@ rm -f "$out/song-results.xwd" "$out/song-unplayed-results.xwd"
 # The song selection (docs/song-selection.md): the host's 选歌 (the starter layout's songselect
 # at (698, 466)) opens the dialog, which asks for the favourites (3019; the peer's list holds
 # song 101, which the favourites tab shows: the dialog's window stands at (100, 50), the tab at
-# (144, 46) in it); the first row (at (20, 80)) is chosen and OK (at (400, 460)) sends the
+# (112, 46) in it); the first row (at (20, 80)) is chosen and OK (at (400, 460)) sends the
 # settings and the song (4000), which the peer confirms (4001).
 asks=$(seen "got message 3019")
 songs=$(seen "got message 4000")
@@ -1853,7 +1853,7 @@ wait_more "the song selection's favourites request" "got message 3019" "$asks"
 sleep 2
 alive
 shot song-select
-click 274 106          # the favourites tab
+click 234 106          # the favourites tab
 sleep 1
 alive
 shot song-select-favourites
@@ -2102,7 +2102,7 @@ wait_more "the ripe pot's query" "got message 13041" "$queries"
 sleep 1
 alive
 shot house-room-harvest-question
-click 428 342          # 是 of the question (the starter notice layout puts Dialog-Yes at (398, 330), 60 x 24)
+click 350 342          # 是 of the question (the starter notice layout puts Dialog-Yes at (320, 330), 60 x 24)
 wait_peer "the harvest" "got message 13050"
 sleep 1
 alive
@@ -2254,7 +2254,7 @@ wait_peer "the coat's split" "got message 2143 with body \[21 4e 00 00\]"
 sleep 1.5
 alive
 shot house-room-split-notice
-click 424 342          # 关闭 of the notice
+click 450 342          # 关闭 of the notice
 wait_more "the new wardrobe after the split" "got message 7000" "$asked"
 sleep 2
 alive
@@ -2355,11 +2355,11 @@ click 230 453          # 发送
 wait_peer "the banner queue" "got message 2159"
 sleep 1
 shot item-bag-banner-queue
-click 428 342          # 是
+click 350 342          # 是
 wait_peer "the banner" "got message 2054"
 sleep 1
 shot item-bag-banner-sent
-click 424 342          # 关闭 of the notice
+click 450 342          # 关闭 of the notice
 sleep 1
 xdotool mousemove 170 170 sleep 0.3 click 3   # a right press on the radar's equipped row
 sleep 1
@@ -2369,7 +2369,7 @@ click 335 324          # 使用
 wait_peer "the radar" "got message 2050"
 sleep 1
 shot item-bag-radar
-click 424 342          # 关闭 of the notice
+click 450 342          # 关闭 of the notice
 sleep 1
 xdotool mousemove 544 185 click --repeat 2 --delay 60 1   # the fourth slot: the wedding invitations
 sleep 1
@@ -2378,7 +2378,7 @@ click 250 453          # 发送
 wait_peer "the invitation" "got message 6004 with body \[04 00 b0 a2 bd dc"
 sleep 1
 shot item-bag-invitation
-click 424 342          # 关闭 of the notice
+click 450 342          # 关闭 of the notice
 sleep 1
 
 # The lucky bag (the fifth slot, 100970) opens and closes (the demo gives no lucky coins, so
@@ -2399,11 +2399,11 @@ click 180 145          # the first piece (the permanent coat)
 click 285 494          # 确定
 sleep 1
 shot item-bag-avatar-question
-click 428 342          # 是
+click 350 342          # 是
 wait_peer "the conversion" "got message 4121 with body \[21 4e 00 00\]"
 sleep 1
 shot item-bag-avatar-converted
-click 424 342          # 关闭 of the notice
+click 450 342          # 关闭 of the notice
 sleep 1
 click 280 357          # < to page 1
 xdotool mousemove 544 285 click --repeat 2 --delay 60 1   # the eighth slot: the growth fruit
@@ -2414,7 +2414,7 @@ wait_peer "the lottery's draw" "got message 13096 with body \[6d 15 03 00\]"
 sleep 2
 alive
 shot item-bag-closed-by-the-draw
-click 424 342          # 关闭 of the notice
+click 450 342          # 关闭 of the notice
 sleep 1
 
 leg 5 from_lobby
@@ -2448,7 +2448,7 @@ for ((i = 0; i < 5; i++)); do
   xdotool mousemove 198 462 click --repeat 2 --delay 60 1   # the cake
   sleep 1.5
   shot pet-item-question
-  click 300 342        # 确定
+  click 350 342        # 确定
   sleep 1.5
   [ "$(seen "got message 11004")" -gt "$uses" ] && break
   alive
@@ -2457,7 +2457,7 @@ wait_more "the cake used" "got message 11004" "$uses"
 wait_more "the pet list after the cake" "got message 11010" "$lists"
 sleep 1
 shot pet-item-used
-click 424 342          # 关闭 of the answer
+click 450 342          # 关闭 of the answer
 sleep 1
 uses=$(seen "got message 11004")
 for ((i = 0; i < 5; i++)); do
@@ -2475,7 +2475,7 @@ done
 wait_more "the pet renamed" "got message 11004" "$uses"
 sleep 1
 shot pet-renamed
-click 424 342          # 关闭 of the answer
+click 450 342          # 关闭 of the answer
 sleep 1
 click 662 77 1         # the dialog's X
 alive
@@ -2504,7 +2504,7 @@ shot card-sign-7
 zodiac=$(seen "got message 56000")
 click 280 190 1        # the fourth star
 shot card-star-question
-click 300 342          # 确定
+click 350 342          # 确定
 wait_peer "the star lit" "got message 56013 with body \[07 03\]"
 wait_more "the page asked again" "got message 56000" "$zodiac"
 sleep 1
@@ -2551,7 +2551,7 @@ click 270 411          # 接受
 wait_more "the rainbow task accepted" "got message 63302" "$accepts"
 sleep 1
 shot rainbow-accepted
-click 424 342          # 关闭 of the notice
+click 450 342          # 关闭 of the notice
 sleep 1
 click 628 87 2         # X of the rainbow dialog
 alive
@@ -2572,7 +2572,7 @@ wait_more "the friend dropped from the room's menu" "got message 2035" "$drops"
 sleep 1
 alive
 shot room-friend-dropped
-click 424 342          # 关闭 of the notice
+click 450 342          # 关闭 of the notice
 click 150 580          # the room's chat line
 xdotool type --delay 60 promoter
 sleep 0.5
@@ -2581,12 +2581,12 @@ wait_peer "the promoter's invitation" "got message 3011 with body \[08 00 70 72 
 sleep 1
 alive
 shot room-promoter-question
-click 360 342          # 否
+click 450 342          # 否
 wait_peer "the answer to the promoter" "got message 4505"
 sleep 1
 alive
 shot room-promoter-answered
-click 424 342          # 关闭 of the notice
+click 450 342          # 关闭 of the notice
 # The lover certificate from the player pop menu: 阿杰's menu again, its last item 爱情证书 (the
 # seventh visible row) asks for his certificate (6518 {阿杰}); the answer (6519: ring 7, both
 # partners) draws it read-only, and its 关闭 (CateQuitBtn of the starter layout
@@ -2634,11 +2634,11 @@ shot room-bracelets
 bought=$(seen "got message 15000")
 click 320 382          # 选择 of the first slot
 click 400 472          # 购买
-click 300 342          # 确定 of the question
+click 350 342          # 确定 of the question
 wait_more "the bracelet purchase" "got message 15000" "$bought"
 sleep 1
 alive
-click 424 342          # 关闭 of the notice
+click 450 342          # 关闭 of the notice
 crafted=$(seen "got message 15008")
 click 412 62           # 打造
 wait_more "the forge page's bracelet" "got message 15008" "$crafted"
@@ -2647,7 +2647,7 @@ alive
 shot room-bracelet-forge
 forged=$(seen "got message 15016")
 click 355 472          # M币打造
-click 300 342          # 确定 of the question
+click 350 342          # 确定 of the question
 wait_more "the forge step" "got message 15016" "$forged"
 sleep 0.5
 alive
@@ -2665,11 +2665,11 @@ given=$(seen "got message 15006")
 click 502 62 1.5       # 赠送
 shot room-bracelet-present
 click 400 472          # 赠送 of the page
-click 300 342          # 确定 of the question
+click 350 342          # 确定 of the question
 wait_more "the gift" "got message 15006" "$given"
 sleep 1
 alive
-click 424 342          # 关闭 of the notice
+click 450 342          # 关闭 of the notice
 click 698 62 1         # X of the bracelet dialog
 alive
 # Another player's bracelets: 阿杰's menu again (a right press on his seat), its first row 查看信息
@@ -2744,7 +2744,7 @@ wishes=$(seen "got message 57007")
 click 270 233          # 快速许愿
 click 400 233 1        # 许愿
 shot wish-question
-click 300 342          # 确定 of the question
+click 350 342          # 确定 of the question
 wait_more "the quick wish" "got message 57007" "$wishes"
 sleep 1.5
 alive
@@ -2847,7 +2847,7 @@ wait_peer "the interaction invitation" "got message 3011 with body \[08 00 69 6e
 sleep 1
 alive
 shot room-interaction-question
-click 428 342          # 是
+click 350 342          # 是
 wait_peer "the answer to the interaction invitation" "got message 2130"
 sleep 2
 alive
@@ -2860,7 +2860,7 @@ wait_peer "the match lobby" "got message 57009"
 sleep 4
 alive
 shot match-lobby
-click 360 342          # 否 of the question about the unread mail
+click 450 342          # 否 of the question about the unread mail
 sleep 1
 xdotool mousemove 620 106 click 3
 sleep 1
@@ -2880,9 +2880,9 @@ shot match-lobby-friend
 # (4033), and the peer's walking rule walks 阿杰 along (4034 for seat 1). (The match line keeps
 # 选歌 disabled: its match rooms play the server's songs.) A right click on 阿杰's
 # dancer opens the avatar menu on him (the normal room's Room\PopMenu.xml at the pointer, 27
-# pixels a row, its items in the layout's places); its third row 悄悄话 (whisper) puts "[阿杰] " into the chat line. The room's 返回
-# (leaveroom at (642, 26)) leaves for the match lobby (3005 -> 3006).
-click 424 342          # 关闭 of the friend's notice
+# pixels a row, its items in the layout's places); its third row 悄悄话 (whisper) puts "[阿杰] " into the chat line. The room's 离开
+# (leaveroom at (698, 499) in the band under the stage) leaves for the match lobby (3005 -> 3006).
+click 450 342          # 关闭 of the friend's notice
 sleep 1
 arrivals=$(seen "got message 2500")
 lobbies=$(seen "got message 57009")
@@ -2954,7 +2954,7 @@ sleep 1
 alive
 shot match-room-whisper
 leaves=$(seen "got message 3005")
-click 681 31           # leaveroom
+click 744 514          # 离开 (leaveroom)
 wait_more "the match room's leave request" "got message 3005" "$leaves"
 wait_more "the match lobby after the match room" "got message 57009" "$lobbies"
 sleep 3
@@ -2970,7 +2970,7 @@ shot match-lobby-after-room
 # (2048 {0}, five seconds in) gets a countdown of 25 s, the second (2048 {1}, 20 s left) the
 # match's start 4041 with the stage values, and the stage match (state 12) asks for its five
 # songs (2503), reports them loaded (2511) and builds its stage on the schedule (2506, 4027).
-click 360 342          # 否 of the match lobby's question about the unread mail
+click 450 342          # 否 of the match lobby's question about the unread mail
 sleep 1
 servers=$(seen "got message 1002")
 click 725 20           # 返回
@@ -2995,7 +2995,7 @@ wait_more "the stage-match lobby" "got message 57009" "$lobbies"
 sleep 4
 alive
 shot stage-lobby
-click 360 342          # 否 of the match lobby's question about the unread mail
+click 450 342          # 否 of the match lobby's question about the unread mail
 sleep 1
 arrivals=$(seen "got message 2500")
 loads=$(seen "got message 2511")
@@ -3059,7 +3059,7 @@ agency_friends() {
   sleep 1
   alive
   shot star-agency-helped
-  click 424 342 1          # the thanks' 关闭 (Dialog-Close of the kind-1 notice)
+  click 450 342 1          # the thanks' 关闭 (Dialog-Close of the kind-1 notice)
   local companies
   companies=$(seen "got message 63001")
   click 628 52 1           # 回去 (Back_btn)
@@ -3069,10 +3069,10 @@ agency_friends() {
   click 388 52 2           # 满意 (BuyApprove)
   shot star-agency-approve
   click 345 349 1          # 购买 (Btn_ApproveAccept)
-  click 428 342 1          # 是 of the question
+  click 350 342 1          # 是 of the question
   wait_peer "the satisfaction purchase" "got message 63092"
   sleep 1
-  click 424 342 1          # the purchase's 关闭 (Dialog-Close of the kind-1 notice)
+  click 450 342 1          # the purchase's 关闭 (Dialog-Close of the kind-1 notice)
   click 455 349 1          # 关闭 (Btn_ApproveClose)
   sleep 1
   click 508 52 2           # 帮助 (Help_btn)
@@ -3133,7 +3133,7 @@ agency_research() {
   click 490 380 1        # 研发 (ResearchAndDevelopment)
   alive
   shot star-research-question
-  click 428 342 1        # 是 of the question
+  click 350 342 1        # 是 of the question
   wait_peer "the research" "got message 63031 with body \[01 00 00 00 02 00 00 00\]"
   sleep 1
   alive
@@ -3173,7 +3173,7 @@ agency_academy() {
   click 245 104 1        # 升级学院 (Upgrade)
   alive
   shot star-academy-upgrade-question
-  click 428 342 1        # 是 of the question
+  click 350 342 1        # 是 of the question
   wait_peer "the academy's upgrade" "got message 63062 with body \[01 00 00 00\]"
   sleep 1
   click 607 104 1        # 加速 (UpgradeSpeedUp)
@@ -3207,7 +3207,7 @@ agency_scout() {
   sleep 1
   alive
   shot star-scout-signed
-  click 424 342 1        # the congratulation's 关闭 (Dialog-Close)
+  click 450 342 1        # the congratulation's 关闭 (Dialog-Close)
   click 714 63 1         # 关闭 (Close)
   sleep 1
   click 60 215 2         # 档案 (Record_btn)

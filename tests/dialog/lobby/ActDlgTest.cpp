@@ -426,7 +426,8 @@ TEST_F(ActDlgTest, TheWindowsShowThePanelsOfTheirOwnFolder)
     ASSERT_TRUE(m_pics.LoadPics("ActDlg\\", 0));
     ResetCurrentPackage();
     OpenAct();
-    EXPECT_TRUE(ShowsPicture("ActDlg_Sel", "actdlg\\act_panel_400x300"));
+    // The choice window takes the event window's box; its panel lies under its controls.
+    EXPECT_TRUE(ShowsPicture("ActSelPanel", "actdlg\\act_panel_400x300"));
     EXPECT_TRUE(ShowsPicture("ActDlg_Event", "actdlg\\act_panel_600x480"));
 }
 

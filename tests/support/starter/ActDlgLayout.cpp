@@ -40,24 +40,32 @@ void ActWindow(LayoutWriter& w, const std::string& name, int x, int y, int width
     w.Leaf("Window", layout::Box(name, x, y, width, height));
 }
 
+// The choice window and the event window take turns (a choice hides the one and shows the
+// other): both have the event window's box, the choice's panel in its middle.
+constexpr int kDlgX = 100, kDlgY = 60, kDlgW = 600, kDlgH = 480;
+// The main page's box, which the pages over it take too.
+constexpr int kPageW = 560, kPageH = 400;
+
 void ChoiceWindow(LayoutWriter& w)
 {
-    PanelWindow(w, "ActDlg_Sel", 200, 150, 400, 300);
-    ActLabel(w, "ActSelTitle", 20, 12, 200, "活动选择");
+    w.Open("Window", layout::Box("ActDlg_Sel", kDlgX, kDlgY, kDlgW, kDlgH));
+    constexpr int x0 = 100, y0 = 90; // the panel's corner: the choice stands where it did alone
+    ActLabel(w, "ActSelTitle", x0 + 20, y0 + 12, 200, "活动选择");
     for (int k = 1; k <= 4; ++k) {
         const std::string n = std::to_string(k);
-        const int y = 40 + (k - 1) * 56;
-        ActButton(w, "ActSelBtn" + n, 20, y, 90, "活动" + n);
-        ActLabel(w, "LabelActSelName" + n, 120, y, 260);
-        ActLabel(w, "LabelActSelTime" + n, 120, y + 20, 260);
+        const int y = y0 + 40 + (k - 1) * 56;
+        ActButton(w, "ActSelBtn" + n, x0 + 20, y, 90, "活动" + n);
+        ActLabel(w, "LabelActSelName" + n, x0 + 120, y, 260);
+        ActLabel(w, "LabelActSelTime" + n, x0 + 120, y + 20, 260);
     }
-    ActButton(w, "ActDlg_Sel_close", 330, 266, 60, "关闭");
+    ActButton(w, "ActDlg_Sel_close", x0 + 330, y0 + 266, 60, "关闭");
+    w.Leaf("Label", layout::Bg(layout::Box("ActSelPanel", x0, y0, 400, 300), Panel(400, 300).c_str()));
     w.Close();
 }
 
 void MainPage(LayoutWriter& w)
 {
-    w.Open("Window", layout::Box("ActDlg", 0, 0, 560, 400));
+    w.Open("Window", layout::Box("ActDlg", 0, 0, kPageW, kPageH));
     ActWindow(w, "LabelActPic1", 0, 0, 120, 60);
     ActWindow(w, "LabelActPic2", 0, 0, 120, 60);
     ActLabel(w, "LabelTimeStart", 130, 0, 300);
@@ -86,30 +94,36 @@ void MainPage(LayoutWriter& w)
     w.Close();
 }
 
+// The exchange window opens over the disabled main page and the granted prize's over the
+// exchange window: each takes the main page's box, its panel inside it where it stood alone.
 void ExchangeWindow(LayoutWriter& w)
 {
-    PanelWindow(w, "MoShiClass", 60, 40, 440, 320);
-    w.Open("ReportList", layout::With(layout::Box("PrizeList", 10, 30, 200, 90), {{"height", "24"}}));
+    w.Open("Window", layout::Box("MoShiClass", 0, 0, kPageW, kPageH));
+    constexpr int x0 = 60, y0 = 40;
+    w.Open("ReportList", layout::With(layout::Box("PrizeList", x0 + 10, y0 + 30, 200, 90), {{"height", "24"}}));
     w.Open("Columns", {{"count", "1"}});
     w.Leaf("Column", {{"width", "200"}, {"color", "ffffffff"}});
     w.Close();
     w.Close();
-    w.Leaf("AvtShow", layout::Box("AvtShowForPrize", 230, 30, 180, 220));
-    ActButton(w, "prev", 230, 260, 60, "上一个");
-    ActButton(w, "next", 350, 260, 60, "下一个");
-    ActButton(w, "confirmChange", 20, 280, 80, "确定兑换");
-    ActButton(w, "cancelChange", 110, 280, 60, "取消");
-    ActButton(w, "closeMoShi", 400, 4, 30, "X");
+    w.Leaf("AvtShow", layout::Box("AvtShowForPrize", x0 + 230, y0 + 30, 180, 220));
+    ActButton(w, "prev", x0 + 230, y0 + 260, 60, "上一个");
+    ActButton(w, "next", x0 + 350, y0 + 260, 60, "下一个");
+    ActButton(w, "confirmChange", x0 + 20, y0 + 280, 80, "确定兑换");
+    ActButton(w, "cancelChange", x0 + 110, y0 + 280, 60, "取消");
+    ActButton(w, "closeMoShi", x0 + 400, y0 + 4, 30, "X");
+    w.Leaf("Label", layout::Bg(layout::Box("MoShiPanel", x0, y0, 440, 320), Panel(440, 320).c_str()));
     w.Close();
 }
 
 void GrantedWindow(LayoutWriter& w)
 {
-    PanelWindow(w, "GetPrize", 120, 80, 320, 260);
-    ActLabel(w, "NameOfAct", 20, 10, 280);
-    ActLabel(w, "NameOfPrize", 20, 30, 280);
-    w.Leaf("AvtShow", layout::Box("GetPrizeAvt", 70, 56, 180, 160));
-    ActButton(w, "confirmGetPrize", 120, 226, 80, "确定");
+    w.Open("Window", layout::Box("GetPrize", 0, 0, kPageW, kPageH));
+    constexpr int x0 = 120, y0 = 80;
+    ActLabel(w, "NameOfAct", x0 + 20, y0 + 10, 280);
+    ActLabel(w, "NameOfPrize", x0 + 20, y0 + 30, 280);
+    w.Leaf("AvtShow", layout::Box("GetPrizeAvt", x0 + 70, y0 + 56, 180, 160));
+    ActButton(w, "confirmGetPrize", x0 + 120, y0 + 226, 80, "确定");
+    w.Leaf("Label", layout::Bg(layout::Box("GetPrizePanel", x0, y0, 320, 260), Panel(320, 260).c_str()));
     w.Close();
 }
 
@@ -150,7 +164,7 @@ void UnusedPages(LayoutWriter& w)
 
 void EventWindow(LayoutWriter& w)
 {
-    PanelWindow(w, "ActDlg_Event", 100, 60, 600, 480);
+    PanelWindow(w, "ActDlg_Event", kDlgX, kDlgY, kDlgW, kDlgH);
     ActCheck(w, "act1", 20, 10, 90, "活动一");
     ActCheck(w, "act2", 120, 10, 90, "活动二");
     ActCheck(w, "BtnActOnline", 220, 10, 90, "在线活动");

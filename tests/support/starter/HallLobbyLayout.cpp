@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <iterator>
+#include <tuple>
 #include <utility>
 
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
+#include "support/starter/NumberedFaces.h"
 
 namespace testsupport {
 
@@ -26,6 +28,12 @@ std::string ButtonFace(int w, int h)
 }
 constexpr int kButtonSizes[][2] = {{50, 18}, {54, 18}, {56, 18}, {40, 22}, {56, 22},
                                    {60, 22}, {70, 22}, {96, 22}, {52, 26}, {80, 26}};
+
+constexpr int kRows = 6;
+const std::vector<std::string>& RowBacks()
+{
+    return NumberedFaces("hall_room_back", kRows);
+}
 
 // The player pop menu's twelve entries of 23 pixels and its margin.
 constexpr int kSpreadMenuHeight = 4 + 23 * 12;
@@ -112,10 +120,15 @@ void RoomRow(SLobbyWriter& s, int r)
     }
     for (int h = 0; h < 4; ++h)
         s.Mark(N("CohabitHouse%d_%d", r, h), 170 + 16 * h, 48, 14, "man.an");
-    s.Label(N("roomstate%d_waitting", r), 170, 72, 36, 18, "等待");
-    s.Mark(N("waiting_%d", r), 208, 74, 14, "Lobby126.an");
-    s.Label(N("roomstate%d_playing", r), 170, 72, 36, 18, "游戏");
-    s.Mark(N("playing_%d", r), 208, 74, 14, "Lobby124.an");
+    // The room's state, waiting or playing, one at a time in one place with its mark.
+    for (const auto& [state, caption, mark, picture] :
+         {std::tuple{"roomstate%d_waitting", "等待", "waiting_%d", "Lobby126.an"},
+          {"roomstate%d_playing", "游戏", "playing_%d", "Lobby124.an"}}) {
+        s.w.Open("Window", Box(N(state, r) + "Place", 170, 72, 52, 18));
+        s.Label(N(state, r), 0, 0, 36, 18, caption);
+        s.Mark(N(mark, r), 38, 2, 14, picture);
+        s.w.Close();
+    }
     s.Label(N("roomuser%d", r), 8, 72, 20, 18);
     s.Label(N("roommaxuser%d", r), 34, 72, 20, 18);
     s.Mark(N("password%d", r), 226, 6, 14, "Lobby125.an");
@@ -126,7 +139,9 @@ void RoomRow(SLobbyWriter& s, int r)
     // The row's 空舞台 has no binding: as a button over the check box it would take the row's
     // presses (a button captures the mouse), so no press or double click reached the row.
     s.Label(N("emptyroombtn%d", r), 90, 36, 70, 24, "空舞台");
-    s.Leaf("CheckBox", Btn(Box(N("roomchk%d", r), 0, 0, kRowW, kRowH), "hall_room_row"));
+    // The row's check box takes the presses on the whole row and is drawn under the rest of it:
+    // the row's back, a face of its own under the room's texts.
+    s.Leaf("CheckBox", Btn(Box(N("roomchk%d", r), 0, 0, kRowW, kRowH), RowBacks()[size_t(r)].c_str()));
     s.w.Close();
 }
 
@@ -240,7 +255,7 @@ void WriteHallLobbyView(LayoutWriter& w, std::vector<std::string>& controls, std
     w.Close();
     // The room area, its scroll bar and tools.
     s.Open("Window", Bg(Box("roomarea", kAreaX, kAreaY, 520, 304), "hall_lobby_panel"));
-    for (int r = 0; r < 6; ++r)
+    for (int r = 0; r < kRows; ++r)
         RoomRow(s, r);
     s.Open("ScrollBarV", Bg(Box("roomscroll", 504, 20, 14, 264), "hall_scroll_back"));
     w.Leaf("ButtonUL", {{"bgnormal", "hall_scroll_button"}});
@@ -354,6 +369,8 @@ const std::vector<SFrontDoorPicture>& HallLobbyPictures()
         for (size_t i = 0; i < faces.size(); ++i)
             out.push_back({kFolder, faces[i].c_str(), uint32_t(kButtonSizes[i][0]), uint32_t(kButtonSizes[i][1]),
                            0xFF5080C0u, 0xFF305090u});
+        for (const std::string& back : RowBacks())
+            out.push_back({kFolder, back.c_str(), uint32_t(kRowW), uint32_t(kRowH), 0xFF304058u, 0xFF283448u});
         return out;
     }();
     return all;

@@ -138,7 +138,9 @@ std::string MakeScreen(std::vector<std::string>* names, std::vector<std::string>
             s.names.push_back(N("task%d", i));
             s.w.Leaf("Label", Bg(Box(N("task%d", i), 760, 60 + 40 * slot, 24, 24), (std::string("hall_task") + char('0' + m)).c_str()));
         }
-    // Tips, name labels and glows of the buildings.
+    // Tips, name labels and glows of the buildings: the overview's, which the lobby view covers
+    // whole while it shows, so they stand in a window of the lobby view's box.
+    s.Open("Window", "HallOverview", 0, 0, 800, 540);
     for (int i = 0; i < 8; ++i) {
         const SHallBox box = HallBuildingBox(i);
         if (i < 7) {
@@ -165,6 +167,7 @@ std::string MakeScreen(std::vector<std::string>* names, std::vector<std::string>
         s.w.Close();
         s.Close();
     }
+    s.Close();
     // The picking surface over the whole scene, under everything else.
     s.Label("shortcut", 0, 0, 800, 600);
     if (names)
@@ -391,6 +394,9 @@ const std::vector<SFrontDoorPicture>& HallPictures()
         {hall_starter::kFolder, "hall_task1", 24, 24, 0xFFA0A0A0u, 0xFF707070u},
         {hall_starter::kFolder, "hall_task2", 24, 24, 0xFF40C040u, 0xFF209020u},
         {hall_starter::kFolder, "hall_lobby", 800, 540, 0xF0304860u, 0xF0182838u},
+        // The place menus' panels, each of its menu's size (the items are the chat menu's).
+        {hall_starter::kFolder, "hall_places_panel", uint32_t(kHallPlacesMenuW), 104, 0xFF202840u, 0xFF101828u},
+        {hall_starter::kFolder, "hall_services_panel", uint32_t(kHallServicesMenuW), 129, 0xFF202840u, 0xFF101828u},
     };
     static const std::vector<SFrontDoorPicture> all = [] {
         std::vector<SFrontDoorPicture> list = pictures;

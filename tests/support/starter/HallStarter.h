@@ -39,6 +39,9 @@ SHallBox HallTaskGiverBox(int slot);
 constexpr int kHallTaskGiverX = 746;
 constexpr int kHallGlowSide = 100;
 constexpr uint32_t kHallGlowColour = 0xFF806020u;
+// The widths of the hall's two place menus (`StateCommunityHall\PopMenu.xml`, written with the
+// shop's layouts): the places menu has room for the mark of something new beside its items.
+constexpr int kHallPlacesMenuW = 100, kHallServicesMenuW = 80;
 // The milliseconds every flight takes.
 constexpr uint32_t kHallFlightMs = 1200;
 

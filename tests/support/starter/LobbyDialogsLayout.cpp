@@ -99,17 +99,20 @@ std::string QuickEnterLayout()
     w.Open("Window", Box("WinMainEffect", 0, 0, 800, 600));
     w.Open("Window", Bg(Box("QuickEnterWin", 240, 100, 320, 380), "quick_panel"));
     Label(w, "QuickEnterTitle", 20, 10, 200, 18, "快速进入");
+    // Each choice's list opens below its 选择 over what lies under it, so the key style's row
+    // stands below the room kind's open list.
     Label(w, "GameModeTitle", 20, 40, 60, 18, "模式");
     Label(w, "GameModeName", 80, 40, 100, 18, "任意模式");
-    Label(w, "NotesModeTitle", 20, 70, 60, 18, "玩法");
-    Label(w, "NotesModeName", 80, 70, 100, 18, "任意模式");
+    Label(w, "NotesModeTitle", 20, 160, 60, 18, "玩法");
+    Label(w, "NotesModeName", 80, 160, 100, 18, "任意模式");
     Button(w, "hall_button", "btn_OK", 60, 340, 60, 22, "确定");
     Button(w, "hall_button", "btn_cancel", 200, 340, 60, 22, "取消");
-    // The lists open below their drop-downs, over the rest (drawn last: first here).
-    w.Leaf("ComboButton", Btn(With(Box("gamemode_list", 190, 62, 100, 18), {{"combonum", "5"}}), "hall_list_button"));
-    w.Leaf("ComboButton", Btn(With(Box("notesmode_list", 190, 92, 100, 18), {{"combonum", "14"}}), "hall_list_button"));
+    // The lists' items are the dialog's words: each list has a face of its own. They open over
+    // the rest (drawn last: first here).
+    w.Leaf("ComboButton", Btn(With(Box("gamemode_list", 190, 62, 100, 18), {{"combonum", "5"}}), "hall_list_gamemode"));
+    w.Leaf("ComboButton", Btn(With(Box("notesmode_list", 190, 182, 100, 18), {{"combonum", "14"}}), "hall_list_notesmode"));
     Button(w, "hall_button", "dragdown_2", 190, 38, 60, 22, "选择");
-    Button(w, "hall_button", "dragdown_1", 190, 68, 60, 22, "选择");
+    Button(w, "hall_button", "dragdown_1", 190, 158, 60, 22, "选择");
     w.Close();
     w.Close();
     return w.Str();
@@ -152,8 +155,9 @@ std::string RoomInfoPopMenu()
     using namespace lobbydlg_layout;
     LayoutWriter w("Screen", {{"name", "RoomInformationPopMenu"}});
     w.Open("PopMenu", Bg(Box("Pop_Menu", 300, 300, 100, 120), "roominfo_pop"));
+    const char* const items[] = {"添加好友", "玩家信息", "玩家私聊", "发送短信", "设置阻止"};
     for (int i = 0; i < 5; ++i)
-        Button(w, "hall_list_button", "Pop_Button" + std::to_string(i), 0, 2 + i * 23, 100, 18, "");
+        Button(w, "hall_list_button", "Pop_Button" + std::to_string(i), 0, 2 + i * 23, 100, 18, items[i]);
     w.Close();
     return w.Str();
 }
@@ -171,6 +175,8 @@ const std::vector<SFrontDoorPicture>& LobbyDialogPictureList()
             {"StateCommunityHall\\", "hall_edit", 150, 20, kEditColour, kEditColour},
             {"StateCommunityHall\\", "hall_button", 60, 22, kButtonColour, kButtonColour},
             {"StateCommunityHall\\", "hall_list_button", 100, 18, 0xFFD0E0F0u, 0xFFD0E0F0u},
+            {"StateCommunityHall\\", "hall_list_gamemode", 100, 18, 0xFFD0E0F0u, 0xFFD0E0F0u},
+            {"StateCommunityHall\\", "hall_list_notesmode", 100, 18, 0xFFD0E0F0u, 0xFFD0E0F0u},
             {"StateCommunityHall\\", "quick_panel", 320, 380, 0xFF405870u, 0xFF283848u},
             {"StateCommunityHall\\", "roominfo_panel", uint32_t(kRoomInfoW), uint32_t(kRoomInfoH), kRoomInfoPanelColour,
              kRoomInfoPanelColour},

@@ -10,6 +10,7 @@
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
 #include "support/files/UIPicWriter.h"
+#include "support/starter/NumberedFaces.h"
 #include "support/starter/OnePlace.h"
 #include "support/starter/StarterPet.h"
 #include "support/MadeOnce.h"
@@ -99,7 +100,12 @@ std::string N(const char* stem, int n)
     return stem + std::to_string(n);
 }
 
-constexpr int kRoomX = 10, kRoomY = 90, kSlotW = 240, kSlotH = 96;
+constexpr int kRoomX = 10, kRoomY = 90, kSlotW = 240, kSlotH = 96, kRoomSlots = 6;
+
+const std::vector<std::string>& RoomSlotBacks()
+{
+    return NumberedFaces("room_back", kRoomSlots);
+}
 
 void RoomSlot(LayoutWriter& w, int n)
 {
@@ -122,8 +128,11 @@ void RoomSlot(LayoutWriter& w, int n)
     w.Leaf("Label", Bg(Box("MasterDouble" + s, 26, 30, 16, 16), "mark_kind"));
     w.Leaf("Label", Bg(Box("Cairen" + s, 26, 30, 16, 16), "mark_kind"));
     w.Leaf("Label", Bg(Box("Ring" + s, 26, 30, 16, 16), "mark_kind"));
-    w.Leaf("Label", Text(Box("roomstate" + s + "_waitting", 170, 72, 60, 18), "等待中"));
-    w.Leaf("Label", Text(Box("roomstate" + s + "_playing", 170, 72, 60, 18), "游戏中"));
+    // The room's state: waiting or playing, one at a time in one place.
+    for (const auto& [state, caption] : {std::pair{"_waitting", "等待中"}, {"_playing", "游戏中"}})
+        InOwnPlace(w, "roomstate" + s + state, 170, 72, 60, 18, [&, state = state, caption = caption](LayoutWriter& in) {
+            in.Leaf("Label", Text(Box("roomstate" + s + state, 0, 0, 60, 18), caption));
+        });
     // Players in the room "/" its places.
     w.Leaf("Label", Box("roomuser" + s, 8, 72, 20, 18));
     w.Leaf("Label", Text(Box("roomusersep" + s, 28, 72, 6, 18), "/"));
@@ -133,7 +142,9 @@ void RoomSlot(LayoutWriter& w, int n)
         w.Leaf("Label", Bg(Box("roomplayer" + s + "_" + std::to_string(seat), 50 + seat * 18, 52, 14, 14), "empty.an"));
     w.Close();
     w.Leaf("Label", Bg(Box("emptyroom" + s, x, y, kSlotW, kSlotH), "room_empty"));
-    w.Leaf("CheckBox", layout::Btn(Box("roomchk" + s, x, y, kSlotW, kSlotH), "room_button"));
+    // The slot's check box takes the presses on the whole slot and is drawn under the rest of it:
+    // the slot's back, a face of its own under the room's texts.
+    w.Leaf("CheckBox", layout::Btn(Box("roomchk" + s, x, y, kSlotW, kSlotH), RoomSlotBacks()[size_t(n)].c_str()));
 }
 
 // The own character panel: the avatar at the left with its two buttons below, each value after
@@ -251,7 +262,7 @@ SLobbyStarter MakeLobbyStarter()
     w.Close();
     // Room list.
     w.Open("Window", Shows(looks, Box("win1", kRoomX, kRoomY, 520, 330), kPanel));
-    for (int n = 0; n < 6; ++n)
+    for (int n = 0; n < kRoomSlots; ++n)
         RoomSlot(w, n);
     RoomScroll(w, looks);
     w.Close();
@@ -336,7 +347,6 @@ SLobbyStarter MakeLobbyStarter()
     made.layout = w.Str();
     made.pictures = {
         {"Lobby\\", "lobby_bg", 800, 600, 0xFF182038u, 0xFF304070u},
-        {"Lobby\\", "room_button", 240, 96, 0xFF283040u, 0xFF283040u},
         {"Lobby\\", "room_slot", 240, 96, kLobbySlotColour, kLobbySlotColour},
         {"Lobby\\", "room_empty", 240, 96, kLobbyEmptyColour, kLobbyEmptyColour},
         {"Lobby\\", "room_select", 8, 96, 0xFFF0D040u, 0xFFF0D040u},
@@ -369,6 +379,9 @@ SLobbyStarter MakeLobbyStarter()
     };
     for (SFrontDoorPicture& sized : looks.Take())
         made.pictures.push_back(sized);
+    // The slots' backs.
+    for (const std::string& back : RoomSlotBacks())
+        made.pictures.push_back({"Lobby\\", back.c_str(), uint32_t(kSlotW), uint32_t(kSlotH), 0xFF283040u, 0xFF283040u});
     return made;
 }
 } // namespace lobbystarter

@@ -9,6 +9,8 @@
 #include "support/starter/GameplayLayouts.h"
 #include "support/files/LayoutWriter.h"
 #include "support/starter/LobbyLayout.h"
+#include "support/starter/NumberedFaces.h"
+#include "support/starter/OnePlace.h"
 #include "support/starter/RoomLayout.h"
 #include "support/starter/DailyTaskStarter.h"
 #include "support/starter/WebStarter.h"
@@ -86,27 +88,49 @@ std::string DialogCaption(const std::string& name)
 }
 } // namespace
 
+namespace notice_layout {
+// The notice box shows one or two of its buttons (a kind's set): the answer that goes on (确定,
+// 是, 打开, 创建, 接受) on the left, the one that backs out (取消, 否, 关闭, 拒绝) on the right. The
+// buttons of one side never show together, so each stands in a window of its side's place.
+constexpr int kNoticeButtonY = 130, kNoticeLeftX = 70, kNoticeRightX = 170;
+const char* const kNoticeLeftButtons[] = {"Dialog-OK", "Dialog-Yes", "Dialog-Open", "Dialog-Create", "Dialog-Accept"};
+const char* const kNoticeRightButtons[] = {"Dialog-Cancel", "Dialog-No", "Dialog-Close", "Dialog-Close1", "Dialog-Refuse"};
+
+// What the buttons of the special windows say: each closes its window.
+std::string NoticeWindowCaption(const std::string& name)
+{
+    static const std::pair<const char*, const char*> captions[] = {
+        {"closegetbaoxiang", "确定"}, {"Bnt_OK_Upgrate", "确定"}, {"Bnt_OK_Rebate", "确定"}, {"bt_lianjin", "确定"},
+        {"BtnClothExpend", "扩充"},   {"BtnItemExpend", "扩充"},
+    };
+    for (const auto& [button, caption] : captions)
+        if (name == button)
+            return caption;
+    return "关闭";
+}
+} // namespace notice_layout
+
 std::string NoticeDlgLayout()
 {
+    using namespace notice_layout;
     LayoutWriter w("Screen", {{"name", "NoticeScreen"}});
     w.Open("WinMainEffect", Box("WinMainEffect", 0, 0, 800, 600));
     w.Open("Window", Bg(Box("NoticeDlg", 250, 200, 300, 180), "notice_frame"));
     w.Leaf("Label", Light(Box("State-Label", 20, 20, 260, 90)));
     w.Leaf("Label", Box("Button", 0, 0, 1, 1));
     w.Leaf("Label", Box("Button_NULL", 0, 0, 1, 1));
-    const char* buttons[] = {"Dialog-OK", "Dialog-Cancel", "Dialog-Yes",    "Dialog-Open",   "Dialog-Create",
-                             "Dialog-No", "Dialog-Close",  "Dialog-Close1", "Dialog-Accept", "Dialog-Refuse"};
-    int x = 20;
-    for (const char* b : buttons) {
-        w.Leaf("Button", NoticeBtn(Text(Box(b, x % 260, 130, 60, 24), DialogCaption(b))));
-        x += 64;
-    }
+    for (const auto& [buttons, x] : {std::pair{&kNoticeLeftButtons, kNoticeLeftX}, {&kNoticeRightButtons, kNoticeRightX}})
+        for (const char* b : *buttons)
+            InOwnPlace(w, b, x, kNoticeButtonY, 60, 24,
+                       [b = b](LayoutWriter& in) { in.Leaf("Button", NoticeBtn(Text(Box(b, 0, 0, 60, 24), DialogCaption(b)))); });
     w.Close();
-    // The special windows, each with its texts and pictures (labels) and its buttons.
+    // The special windows, each with its texts and pictures (labels) and its buttons; the
+    // wardrobe's and the item bag's offer share one window and show one of its two buttons.
     struct SWindow {
         const char* name;
         std::vector<const char*> labels;
         std::vector<const char*> buttons;
+        bool buttonsTakeTurns = false;
     };
     const SWindow windows[] = {
         {"GamingNoticeDlg", {"Gaming-ItemName0", "Gaming-ItemName1", "Gaming-ItemName2", "Gaming-ItemAvt"}, {"Gaming-Close"}},
@@ -117,7 +141,7 @@ std::string NoticeDlgLayout()
         {"winUpgrate", {"LB_Content_Upgrate"}, {"Bnt_OK_Upgrate"}},
         {"winRebate", {"LB_Content_Rebate"}, {"Bnt_OK_Rebate"}},
         {"badgeexchange", {"ExchangeResult", "BadgeExchanged"}, {"closebadgeexchange"}},
-        {"ClothAndItemExpend", {"ExpendExplain"}, {"BtnClothExpend", "BtnItemExpend"}},
+        {"ClothAndItemExpend", {"ExpendExplain"}, {"BtnClothExpend", "BtnItemExpend"}, true},
         {"winlianjin", {"text1", "lianjinshow"}, {"bt_lianjin"}},
     };
     for (const SWindow& win : windows) {
@@ -127,9 +151,17 @@ std::string NoticeDlgLayout()
             w.Leaf("Label", Box(label, 10, y, 280, 24));
             y += 28;
         }
+        // Buttons from the bottom right corner leftwards; buttons that take turns in one place.
         int x = 230;
         for (const char* button : win.buttons) {
-            w.Leaf("Button", NoticeBtn(Box(button, x, 140, 60, 24)));
+            const std::string caption = NoticeWindowCaption(button);
+            if (win.buttonsTakeTurns) {
+                InOwnPlace(w, button, x, 140, 60, 24, [&](LayoutWriter& in) {
+                    in.Leaf("Button", NoticeBtn(Text(Box(button, 0, 0, 60, 24), caption)));
+                });
+                continue;
+            }
+            w.Leaf("Button", NoticeBtn(Text(Box(button, x, 140, 60, 24), caption)));
             x -= 64;
         }
         w.Close();
@@ -164,12 +196,29 @@ std::string LoginLayout()
     return w.Str();
 }
 
+namespace lobbysel_layout {
+constexpr int kLobbySelServers = 6, kLobbySelChannels = 9;
+
+const std::vector<std::string>& ServerFaces()
+{
+    return NumberedFaces("lobbysel_server", kLobbySelServers);
+}
+const std::vector<std::string>& ChannelFaces()
+{
+    return NumberedFaces("lobbysel_channel", kLobbySelChannels);
+}
+} // namespace lobbysel_layout
+
 std::string LobbySelLayout()
 {
+    using namespace lobbysel_layout;
     LayoutWriter w("Screen", {{"name", "QelLobbySel"}});
     w.Open("Window", Bg(Box("win1", 40, 60, 220, 420), "lobbysel_panel"));
-    for (int i = 0; i < 6; ++i)
-        w.Leaf("CheckBox", Chosen(NoticeBtn(Box("Server" + std::to_string(i), 10, 10 + i * 50, 200, 40), "lobbysel_button"),
+    // The servers' and channels' names are the client's (from the server list): each button has
+    // a face of its own, under the name it shows.
+    for (int i = 0; i < kLobbySelServers; ++i)
+        w.Leaf("CheckBox", Chosen(NoticeBtn(Box("Server" + std::to_string(i), 10, 10 + i * 50, 200, 40),
+                                            ServerFaces()[size_t(i)].c_str()),
                                   "lobbysel_button_on"));
     // "page / pages": the two numbers are the client's, the stroke between them the layout's.
     w.Leaf("Label", Light(Box("curServerpage", 10, 320, 40, 20)));
@@ -179,9 +228,10 @@ std::string LobbySelLayout()
     w.Leaf("Button", NoticeBtn(Text(Box("btServerright", 160, 320, 40, 20), ">"), "lobbysel_page"));
     w.Close();
     w.Open("Window", Box("win2", 280, 60, 480, 420));
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < kLobbySelChannels; ++i) {
         const std::string n = std::to_string(i);
-        w.Leaf("CheckBox", Chosen(NoticeBtn(Box("Channel" + n, 10, 10 + i * 40, 250, 34), "lobbysel_channel"),
+        w.Leaf("CheckBox", Chosen(NoticeBtn(Box("Channel" + n, 10, 10 + i * 40, 250, 34),
+                                            ChannelFaces()[size_t(i)].c_str()),
                                   "lobbysel_channel_on"));
         w.Leaf("ProgressBar", With(Box("exp_progress" + n, 270, 18 + i * 40, 120, 16),
                                    {{"forename", "lobbysel_load"}, {"backname", "lobbysel_load_back"}, {"maxrange", "9"}}));
@@ -246,9 +296,7 @@ const std::vector<SFrontDoorPicture>& FrontDoorPictures()
         {"login\\", "login_check_on", 170, 20, 0xFFF8E070u, 0xFFE0B030u},
         {"lobbysel\\", "lobbysel_bg", 800, 600, 0xFF103050u, 0xFF2070A0u},
         {"lobbysel\\", "lobbysel_panel", 220, 420, 0xFF0A2038u, 0xFF184060u},
-        {"lobbysel\\", "lobbysel_button", 200, 40, 0xFF60C0F0u, 0xFF2080C0u},
         {"lobbysel\\", "lobbysel_button_on", 200, 40, 0xFFF8E070u, 0xFFE0B030u},
-        {"lobbysel\\", "lobbysel_channel", 250, 34, 0xFF60C0F0u, 0xFF2080C0u},
         {"lobbysel\\", "lobbysel_channel_on", 250, 34, 0xFFF8E070u, 0xFFE0B030u},
         {"lobbysel\\", "lobbysel_page", 40, 20, 0xFF60C0F0u, 0xFF2080C0u},
         {"lobbysel\\", "lobbysel_big", 140, 40, 0xFF60C0F0u, 0xFF2080C0u},
@@ -261,7 +309,16 @@ const std::vector<SFrontDoorPicture>& FrontDoorPictures()
         {"NewPlayerDlg\\", "newplayer_arrow", 24, 24, 0xFFF0D060u, 0xFFC09020u},
         {"NewPlayerDlg\\", "newplayer_button", 100, 36, 0xFFF0A0D0u, 0xFFC05090u},
     };
-    return pictures;
+    // The server and channel buttons' faces, one each.
+    static const std::vector<SFrontDoorPicture> all = [] {
+        std::vector<SFrontDoorPicture> out = pictures;
+        for (const std::string& face : lobbysel_layout::ServerFaces())
+            out.push_back({"lobbysel\\", face.c_str(), 200, 40, 0xFF60C0F0u, 0xFF2080C0u});
+        for (const std::string& face : lobbysel_layout::ChannelFaces())
+            out.push_back({"lobbysel\\", face.c_str(), 250, 34, 0xFF60C0F0u, 0xFF2080C0u});
+        return out;
+    }();
+    return all;
 }
 
 std::vector<uint32_t> FrontDoorPixels(const SFrontDoorPicture& p)

@@ -9,6 +9,7 @@
 #include "support/files/UIPicWriter.h"
 #include "support/starter/LoginLayouts.h"
 #include "support/starter/LooseUIFiles.h"
+#include "support/starter/NumberedFaces.h"
 
 namespace testsupport {
 
@@ -32,7 +33,10 @@ constexpr const char* kLabelPic = "ms_labelpic";
 constexpr const char* kScene = "ms_scene";
 constexpr const char* kMode = "ms_mode";
 constexpr const char* kMarkNames[4] = {"ms_new", "ms_hot", "ms_recommend", "ms_classical"};
-constexpr int kTabW = 60, kTabH = 20, kSmallW = 24, kListW = 110, kListH = 18;
+constexpr const char* kListFaces[3] = {"ms_list_mode", "ms_list_formation", "ms_list_looker"};
+constexpr int kRows = 12;
+// The seven song tabs fit over the rows, left of the record.
+constexpr int kTabW = 44, kTabH = 20, kSmallW = 24, kListW = 110, kListH = 18;
 constexpr int kDiskSide = 96, kLabelPicW = 160, kLabelPicH = 24, kSceneW = 120, kSceneH = 60;
 constexpr int kModeW = 110, kModeH = 22, kMarkSide = 14;
 constexpr uint32_t kButtonColour = 0xFF8060A0u, kTabColour = 0xFF604080u, kRowColour = 0xFF3A2850u,
@@ -64,17 +68,25 @@ std::string N(const char* format, int n)
     return name;
 }
 
+// ms_row1 .. ms_row12, by the rows' numbers.
+const std::vector<std::string>& RowFaces()
+{
+    return NumberedFaces(kRow, kRows, 1);
+}
+
 void Rows(LayoutWriter& w)
 {
     // The wheel area holds the rows, so that the wheel between them reaches it.
-    w.Open("Window", Box("winmusicwhell", kMusicSelRowX, kMusicSelRowY, 330, kMusicSelRowH * 12));
-    for (int r = 0; r < 12; ++r) {
+    w.Open("Window", Box("winmusicwhell", kMusicSelRowX, kMusicSelRowY, 330, kMusicSelRowH * kRows));
+    for (int r = 0; r < kRows; ++r) {
         const int y = r * kMusicSelRowH;
         // The marks over the row's cell (the first child is drawn last).
         const char* marks[4] = {"new%d", "hot%d", "recommend%d", "classical%d"};
         for (int m = 0; m < 4; ++m)
             w.Leaf("Window", Bg(Box(N(marks[m], r + 1), kMusicSelRowW - kMarkSide - 4, y + 3, kMarkSide, kMarkSide), kMarkNames[m]));
-        Check(w, N("musicSel_%d", r + 1), 0, y, kMusicSelRowW, kMusicSelRowH - 2, "", kRow);
+        // The row shows its song's name (the dialog's): a face of its own under it.
+        w.Leaf("CheckBox", With(Btn(Box(N("musicSel_%d", r + 1), 0, y, kMusicSelRowW, kMusicSelRowH - 2), RowFaces()[size_t(r)].c_str()),
+                                {{"bgpushed", kRow + kOn}}));
         Label(w, N("musiclev_%d", r + 1), 236, y + 2, 30);
         Label(w, N("musictime_%d", r + 1), 270, y + 2, 50);
     }
@@ -95,8 +107,12 @@ void Detail(LayoutWriter& w)
     w.Leaf("Window", Bg(Box("musicname", 350, 150, kLabelPicW, kLabelPicH), kLabelPic));
     Label(w, "music_caption", 350, 180, 200, "歌曲信息");
     Label(w, "music_producer", 350, 200, 200);
-    Label(w, "lblNotes", 350, 220, 60, "音符");
-    Label(w, "lblMusicTime", 350, 220, 60, "时长");
+    // The one heading or the other, by play style: one at a time in one place.
+    for (const auto& [name, caption] : {std::pair{"lblNotes", "音符"}, {"lblMusicTime", "时长"}}) {
+        w.Open("Window", Box(std::string(name) + "Place", 350, 220, 60, 18));
+        Label(w, name, 0, 0, 60, caption);
+        w.Close();
+    }
     Label(w, "music_note", 420, 220, 80);
     Label(w, "music_time", 510, 220, 60);
 }
@@ -190,9 +206,11 @@ std::string MusicSelDlgLayout()
     Button(w, "cancel", kMusicSelOkX + 80, kMusicSelOkY, "取消");
     Button(w, "close", kMusicSelW - 30, 8, "X", kSmall, kSmallW);
     // The drop lists open over the rest (drawn last: first here would hide them).
-    w.Leaf("ComboButton", Btn(With(Box("TeamModeList", 350, 290, kListW, kListH), {{"combonum", "13"}}), kList));
-    w.Leaf("ComboButton", Btn(With(Box("FormationList", 350, 340, kListW, kListH), {{"combonum", "4"}}), kList));
-    w.Leaf("ComboButton", Btn(With(Box("LookerList", 350, 366, kListW, kListH), {{"combonum", "11"}}), kList));
+    // Each list's items are the dialog's words: a face of its own each. The play mode's and the
+    // formation's open over their fields, the onlookers' below its row.
+    w.Leaf("ComboButton", Btn(With(Box("TeamModeList", 350, 290, kListW, kListH), {{"combonum", "13"}}), kListFaces[0]));
+    w.Leaf("ComboButton", Btn(With(Box("FormationList", 350, 320, kListW, kListH), {{"combonum", "4"}}), kListFaces[1]));
+    w.Leaf("ComboButton", Btn(With(Box("LookerList", 350, 366, kListW, kListH), {{"combonum", "11"}}), kListFaces[2]));
     w.Close();
     w.Close();
     return w.Str();
@@ -249,9 +267,11 @@ const std::vector<SFrontDoorPicture>& MusicSelPictureList()
             {f, kSmall, uint32_t(kSmallW), uint32_t(kMusicSelButtonH), kButtonColour, kButtonColour},
             {f, kTab, uint32_t(kTabW), uint32_t(kTabH), kTabColour, kTabColour},
             {f, "ms_tab_on", uint32_t(kTabW), uint32_t(kTabH), 0xFFA080C0u, 0xFFA080C0u},
-            {f, kRow, uint32_t(kMusicSelRowW), uint32_t(kMusicSelRowH - 2), kRowColour, kRowColour},
             {f, "ms_row_on", uint32_t(kMusicSelRowW), uint32_t(kMusicSelRowH - 2), 0xFF7050A0u, 0xFF7050A0u},
             {f, kList, uint32_t(kListW), uint32_t(kListH), kListColour, kListColour},
+            {f, kListFaces[0], uint32_t(kListW), uint32_t(kListH), kListColour, kListColour},
+            {f, kListFaces[1], uint32_t(kListW), uint32_t(kListH), kListColour, kListColour},
+            {f, kListFaces[2], uint32_t(kListW), uint32_t(kListH), kListColour, kListColour},
             {f, kEdit, 230, 20, kEditColour, kEditColour},
             {f, kDisk, uint32_t(kDiskSide), uint32_t(kDiskSide), 0xFF101010u, 0xFF303030u},
             {f, "ms_clear", uint32_t(kDiskSide), uint32_t(kDiskSide), 0, 0},
@@ -263,6 +283,8 @@ const std::vector<SFrontDoorPicture>& MusicSelPictureList()
         };
         for (int m = 0; m < 4; ++m)
             out.push_back({f, kMarkNames[m], uint32_t(kMarkSide), uint32_t(kMarkSide), MusicSelMarkColour(m), MusicSelMarkColour(m)});
+        for (const std::string& row : RowFaces())
+            out.push_back({f, row.c_str(), uint32_t(kMusicSelRowW), uint32_t(kMusicSelRowH - 2), kRowColour, kRowColour});
         return out;
     }();
     return pictures;

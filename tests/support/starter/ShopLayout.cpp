@@ -10,6 +10,7 @@
 #include "support/MadeOnce.h"
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
+#include "support/starter/HallStarter.h"
 #include "support/starter/LoginLayouts.h"
 #include "support/starter/OnePlace.h"
 #include "support/starter/ShopDlgLayouts.h"
@@ -391,21 +392,25 @@ std::string ShopPopMenuLayout()
     using layout::Box;
     using layout::Btn;
     using layout::Text;
+    using layout::With;
     using shop_layout::N;
     LayoutWriter w("Screen", {{"name", "PopMenu"}});
-    // Both menus stand over the community hall's lobby bar, each over its button (娱乐 at
-    // (514, 508), 信息 at (458, 508)), where the hall shows them as laid out; the shop, the houses
-    // and the other screens with the buttons at the top right move them to their default place.
-    w.Open("PopMenu", Bg(Box("Apply_Pop_Menu", 514, 402, 100, 104), "popmenu_panel"));
+    // Both menus stand over the community hall's lobby bar, each over its button, where the hall
+    // shows them as laid out: the places menu opens rightwards from 娱乐 (at (514, 508)), the
+    // services menu leftwards from 信息 (at (458, 508), 52 wide), so that they never share a place.
+    // The shop, the houses and the other screens with the buttons at the top right move them to
+    // their default place. The items have the menu button's picture size (76 x 24).
+    w.Open("PopMenu", Bg(Box("Apply_Pop_Menu", 514, 402, kHallPlacesMenuW, 104), "hall_places_panel"));
     const char* apply[] = {"舞蹈大厅", "商城", "小屋", "娱乐场所"};
     for (int i = 0; i < 4; ++i)
-        w.Leaf("Button", Btn(Text(Box(N("Apply_Pop%d", i), 2, 2 + i * 25, 96, 24), apply[i]), "popmenu_button"));
-    w.Leaf("Label", Text(Box("NewLabel", 70, 2, 28, 14), "新"));
+        w.Leaf("Button", Btn(Text(Box(N("Apply_Pop%d", i), 2, 2 + i * 25, 76, 24), apply[i]), "popmenu_button"));
+    // The mark of something new, beside the first item.
+    w.Leaf("Label", With(Text(Box("NewLabel", 80, 6, 18, 16), "新"), {{"color", "fff0d040"}}));
     w.Close();
-    w.Open("PopMenu", Bg(Box("Formal_Pop_Menu", 458, 377, 100, 129), "popmenu_panel"));
+    w.Open("PopMenu", Bg(Box("Formal_Pop_Menu", 510 - kHallServicesMenuW, 377, kHallServicesMenuW, 129), "hall_services_panel"));
     const char* formal[] = {"家族中心", "奖励兑换", "婚礼殿堂", "排行大厅", "选项"};
     for (int i = 0; i < 5; ++i)
-        w.Leaf("Button", Btn(Text(Box(N("Formal_Pop%d", i), 2, 2 + i * 25, 96, 24), formal[i]), "popmenu_button"));
+        w.Leaf("Button", Btn(Text(Box(N("Formal_Pop%d", i), 2, 2 + i * 25, 76, 24), formal[i]), "popmenu_button"));
     w.Close();
     return w.Str();
 }
