@@ -461,6 +461,11 @@ private:
     int SuitTileOf(Ctl2D::ICtlInput* sender, ETileButton kind) const;
     void DisableBaggedTiles(const std::vector<CItemInfo*>& list);
     bool IsInBag(const CItemInfo* goods) const;
+    // Whether a tile's bag button takes its goods now (the own sex previewed, neither P nor gold
+    // leaves, neither the property nor the pet tab): a filled tile shows the button only then.
+    bool BagTakesGoods() const;
+    // A filled tile's bag button: shown where the bag takes goods, off once its goods are in.
+    void ShowBagButton(Ctl2D::CCtlBase* bag, const CItemInfo* goods);
     void LogLaterOnce(const char* step);
     void BindPurchaseButtons();
     // The goods record of a tile's buy or present button (null for none).

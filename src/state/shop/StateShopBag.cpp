@@ -64,6 +64,19 @@ bool CStateShop::IsInBag(const CItemInfo* goods) const
     return goods && std::find(m_shoppingBag.begin(), m_shoppingBag.end(), goods) != m_shoppingBag.end();
 }
 
+bool CStateShop::BagTakesGoods() const
+{
+    return m_previewSex == m_ownSex && m_currency != kFilterP && m_currency != kFilterJJ &&
+           !lobbyui::IsChecked(lobbyui::Find("Shop_3")) && !lobbyui::IsChecked(lobbyui::Find("Shop_5"));
+}
+
+void CStateShop::ShowBagButton(CCtlBase* bag, const CItemInfo* goods)
+{
+    const bool takes = goods && BagTakesGoods();
+    lobbyui::Show(bag, takes);
+    lobbyui::Enable(bag, takes && !IsInBag(goods));
+}
+
 void CStateShop::OnAddSuitToShoppingBag(int, ICtlInput* sender, int)
 {
     if (m_currency == kFilterJJ || m_currency == kFilterP || m_previewSex != m_ownSex)

@@ -193,11 +193,9 @@ void CStateShop::FillGoodsPage(int32_t position)
     ++m_fillSteps;
     if (IsChecked(Find("Shop_3")) || IsChecked(Find("Shop_5")))
         return;
-    for (int i = 0; i < filled; ++i) {
-        const CItemInfo* g = (*list)[size_t(position) + size_t(i)];
-        const bool inBag = IsInBag(g);
-        Enable(m_tiles[CShopTileZoom::SET_GOODS][size_t(i)].bag, m_previewSex == m_ownSex && !inBag);
-    }
+    // The clearing hid the bag buttons: a filled tile shows its own where the bag takes goods.
+    for (int i = 0; i < filled; ++i)
+        ShowBagButton(m_tiles[CShopTileZoom::SET_GOODS][size_t(i)].bag, (*list)[size_t(position) + size_t(i)]);
 }
 
 void CStateShop::DressSuitTile(CCtlAvtShow* show, const CSetItemInfo& set)
@@ -358,6 +356,7 @@ void CStateShop::ShowRecommendTiles()
             t.show->ShowItem(int32_t(g.itemId), m_previewSex);
         Show(t.buy, true);
         Show(t.present, m_currency != kFilterG && !NoGift(g.itemId));
+        ShowBagButton(t.bag, &g);
         Enable(t.fit, true);
         SetText(t.name, g.name);
         std::string amount;

@@ -39,11 +39,6 @@ protected:
         Enter();
     }
     Ctl2D::CCtlScrollBar* Bar(const char* name = "shop_scroll") const { return dynamic_cast<Ctl2D::CCtlScrollBar*>(Ctl(name)); }
-    std::string Text(const char* name) const
-    {
-        auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(Ctl(name));
-        return label ? label->GetText() : std::string();
-    }
     void ScrollTo(int32_t position)
     {
         Bar()->SetPos(position);

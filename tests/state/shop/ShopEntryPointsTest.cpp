@@ -242,4 +242,35 @@ TEST_F(ShopEntry, WhatNeverEntersTheBag)
     EXPECT_EQ(shop->GetShoppingBag().size(), 1u);
 }
 
+// A filled tile shows its bag button where the bag takes its goods: M goods of the own sex, and
+// none on an empty tile, for P goods, gold-leaf goods or the property tab's goods.
+TEST_F(ShopEntry, TheBagButtonShowsWhereTheBagTakesTheGoods)
+{
+    Coats(2);
+    Goods(9, 25000, 2, CItemInfo::kCurrencyPoints, "points coat");
+    Goods(1300, 20300, 2, CItemInfo::kCurrencyGoldLeaves, "leaf coat");
+    Goods(1400, 150000, 21000, kM, "useful prop");
+    Open();
+    auto shown = [this](const char* name) { return Ctl(name)->IsVisible() && !Ctl(name)->IsDisabled(); };
+    fx->Click("Shop_1");
+    Frames(2);
+    EXPECT_TRUE(shown("shoppingbag_1"));
+    EXPECT_TRUE(shown("shoppingbag_2"));
+    EXPECT_FALSE(Ctl("shoppingbag_3")->IsVisible()) << "an empty tile";
+    for (const char* filter : {"P", "jj"}) {
+        fx->Click(filter);
+        Frames(2);
+        EXPECT_FALSE(Text("namenormal_1").empty()) << filter;
+        EXPECT_FALSE(Ctl("shoppingbag_1")->IsVisible()) << filter;
+    }
+    fx->Click("M");
+    fx->Click("Shop_1");
+    Frames(2);
+    EXPECT_TRUE(shown("shoppingbag_1"));
+    fx->Click("Shop_3");
+    Frames(2);
+    EXPECT_EQ(Text("namenormal_1"), "useful prop");
+    EXPECT_FALSE(Ctl("shoppingbag_1")->IsVisible()) << "the property tab";
+}
+
 } // namespace shopentrytest

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "2DControl/CtlBase.h"
+#include "2DControl/CtlLabel.h"
 #include "avatar/DressTable.h"
 #include "data/catalog/ItemCatalog.h"
 #include "data/player/PlayerInfo.h"
@@ -99,6 +100,12 @@ protected:
     {
         Ctl2D::CCtlBase* c = Ctl(name);
         return c && c->IsVisible();
+    }
+    // A label's text ("" for a missing control or one that is no label).
+    std::string Text(const char* name) const
+    {
+        auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(Ctl(name));
+        return label ? label->GetText() : std::string();
     }
     // The pointer moves onto the middle of a control and the screen's layer gets the move as
     // the UI manager hands it on, so that the control raises its hover list as it does for a

@@ -85,11 +85,6 @@ protected:
         msg.Read(scratch); // a consumer before the shop has read from it
         shop->OnNetMsg(&msg);
     }
-    std::string Text(const char* name) const
-    {
-        auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(Ctl(name));
-        return label ? label->GetText() : std::string();
-    }
     std::string NoticeText() const
     {
         auto* notice = dynamic_cast<CNoticeDlg*>(fx->ui->GetNoticeDlg());

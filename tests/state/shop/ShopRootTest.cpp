@@ -20,6 +20,8 @@
 #include "state/StateMgr.h"
 #include "state/shop/StateShop.h"
 #include "support/CloseQuestion.h"
+#include "support/RootMouse.h"
+#include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
@@ -61,6 +63,13 @@ struct SSeen {
     // came and again more than a second later.
     bool flashSale = false;
     std::string saleName, nextName, salePrice, percent, countdownFirst, countdownLater;
+    // The shopping bag filled with the window system's mouse: the step, what each step saw.
+    bool bag = false;
+    int bagStep = 0;
+    bool bagUsable = false, bagOff = false, rmdBagUsable = false, rmdBagOff = false;
+    bool otherSexHidden = false, refilledOff = false, petTabHidden = false;
+    std::vector<std::string> bagged, cartLines;
+    std::string recommended;
 };
 SSeen g_seen;
 CTestPeer* g_peer = nullptr;
@@ -108,7 +117,10 @@ public:
             return;
         ++m_frames;
         CQelUIMgr* ui = CQelUIMgr::Get();
-        if (g_seen.flashSale) {
+        if (g_seen.bag) {
+            if (!Bag())
+                return;
+        } else if (g_seen.flashSale) {
             if (!FlashSale(ui))
                 return;
         } else if (g_seen.coats) {
@@ -264,7 +276,101 @@ private:
         return false;
     }
 
+    // Goods into the shopping bag as a player puts them there, with the window system's mouse:
+    // the clothing tab; the first coat's 加购 (the coat goes into the bag, its 加购 off); the coat
+    // tried on and the first recommended tile's 加购; the other sex's coats (no 加购); the own
+    // sex again (the bagged coat's 加购 still off); the pet tab (no 加购); the cart with both
+    // goods, closed again. True when the shop may be left.
+    bool Bag()
+    {
+        using testsupport::UiCtl;
+        using testsupport::UiLabel;
+        using testsupport::UiUsable;
+        // Each click reaches the screen in the next frame's poll; the next one waits for what it
+        // brought.
+        if (m_frames - m_lastClick < 3)
+            return false;
+        auto click = [this](const char* name) {
+            if (!testsupport::PushClickOn(name))
+                return Fail(std::string("no control ") + name);
+            m_lastClick = m_frames;
+            m_lastClickAt = SDL_GetTicks64();
+            ++g_seen.bagStep;
+        };
+        const std::vector<const CItemInfo*>& bag = GetShoppingBag();
+        const std::string first = UiLabel("namenormal_1");
+        auto late = [this, &first](const char* what) {
+            if (SDL_GetTicks64() - m_lastClickAt > 10000)
+                Fail(std::string(what) + " did not come (the first tile: \"" + first + "\")");
+            return false;
+        };
+        auto shown = [](const char* name) { return UiCtl(name) && UiCtl(name)->IsVisible(); };
+        auto off = [](const char* name) { return UiCtl(name) && UiCtl(name)->IsVisible() && UiCtl(name)->IsDisabled(); };
+        // Once what the last click brings has come: what the screen shows noted, the next click.
+        auto then = [&](bool came, const char* what, bool& seen, bool value, const char* next) {
+            if (!came)
+                return late(what);
+            seen = value;
+            click(next);
+            return false;
+        };
+        switch (g_seen.bagStep) {
+        case 0:
+            // The window system gives the client's window the input first.
+            testsupport::PushWindowFocus();
+            m_lastClick = m_frames;
+            m_lastClickAt = SDL_GetTicks64();
+            ++g_seen.bagStep;
+            return false;
+        case 1:
+            click("Shop_1");
+            return false;
+        case 2:
+            return then(first == "男士外套", "the coat page", g_seen.bagUsable, UiUsable("shoppingbag_1"), "shoppingbag_1");
+        case 3:
+            return then(!bag.empty(), "the coat in the bag", g_seen.bagOff, off("shoppingbag_1"), "fitnormal_1");
+        case 4:
+            if (!GetRecommended().empty())
+                g_seen.recommended = GetRecommended()[0]->name;
+            return then(!GetRecommended().empty() && shown("recommended_1"), "the recommended tile", g_seen.rmdBagUsable,
+                        UiUsable("rmd_shoppingbag_1"), "rmd_shoppingbag_1");
+        case 5:
+            return then(bag.size() == 2, "the recommended goods in the bag", g_seen.rmdBagOff, off("rmd_shoppingbag_1"), "female");
+        case 6:
+            return then(first == "女士外套", "the female coats", g_seen.otherSexHidden, !shown("shoppingbag_1"), "male");
+        case 7:
+            return then(first == "男士外套", "the male coats again", g_seen.refilledOff, off("shoppingbag_1"), "Shop_5");
+        case 8:
+            return then(first == "小猫咪", "the pet page", g_seen.petTabHidden, !shown("shoppingbag_1"), "gouwuche");
+        case 9:
+            if (!GetDialog(SLOT_SHOPPING_BAG) || UiLabel("ItemName0").empty())
+                return late("the bag dialog");
+            for (const CItemInfo* goods : bag)
+                g_seen.bagged.push_back(goods->name);
+            for (const char* row : {"ItemName0", "ItemName1", "ItemName2"})
+                if (shown(row) && !UiLabel(row).empty())
+                    g_seen.cartLines.push_back(UiLabel(row));
+            ++g_seen.bagStep;
+            return false;
+        case 10:
+            // The dialog takes clicks once it has opened.
+            if (!UiUsable("cancel"))
+                return late("the bag dialog's opening");
+            click("cancel");
+            return false;
+        case 11:
+            if (GetDialog(SLOT_SHOPPING_BAG))
+                return late("the bag dialog's close");
+            ++g_seen.bagStep;
+            return true;
+        default:
+            return true;
+        }
+    }
+
     int m_frames = 0;
+    int m_lastClick = 0;
+    uint64_t m_lastClickAt = 0;
     uint64_t m_saleSeenAt = 0;
 };
 
@@ -513,6 +619,35 @@ TEST_F(ShopRoot, ThePurchaseTakesItsPriceOffTheShownBalance)
     auto at = [&received](uint16_t id) { return std::find(received.begin(), received.end(), id) - received.begin(); };
     ASSERT_LT(size_t(at(5002)), received.size());
     EXPECT_LT(at(5002), std::find(received.begin() + at(5002), received.end(), 2086) - received.begin());
+}
+
+} // namespace shoproottest
+
+namespace shoproottest {
+
+// The shopping bag over the demo server, by the mouse: a coat's 加购 puts the coat into the bag
+// and turns off; a recommended tile's 加购 puts its goods in; the other sex's coats and the pet
+// tab show no 加购; the bagged coat's 加购 stays off when its page fills again; 购物车 opens the
+// bag dialog with both goods.
+TEST_F(ShopRoot, TheTilesPutTheirGoodsIntoTheShoppingBag)
+{
+    g_seen.bag = true;
+    // The recommendation service names the male trousers for the coat.
+    ShopLinks().recommend = [](const std::string&, int, uint8_t) { return std::vector<uint32_t>{20002}; };
+    RunOverDemoServer(m_hooks);
+    ShopLinks() = SShopLinks{};
+    EXPECT_EQ(g_seen.stage, 4);
+    EXPECT_TRUE(g_seen.bagUsable) << "the coat's 加购 shows";
+    EXPECT_TRUE(g_seen.bagOff) << "a bagged coat's 加购 turns off";
+    EXPECT_TRUE(g_seen.rmdBagUsable) << "the recommended tile's 加购 shows";
+    EXPECT_TRUE(g_seen.rmdBagOff);
+    EXPECT_TRUE(g_seen.otherSexHidden) << "the other sex's goods never go into the bag";
+    EXPECT_TRUE(g_seen.refilledOff) << "the bagged coat's 加购 stays off";
+    EXPECT_TRUE(g_seen.petTabHidden) << "no 加购 on the pet tab";
+    ASSERT_EQ(g_seen.bagged.size(), 2u);
+    EXPECT_EQ(g_seen.bagged[0], "男士外套");
+    EXPECT_EQ(g_seen.bagged[1], g_seen.recommended);
+    EXPECT_EQ(g_seen.cartLines, g_seen.bagged) << "the cart lists both";
 }
 
 } // namespace shoproottest

@@ -170,11 +170,23 @@ void Panels(SShopWriter& s, const SShopPlaces& p)
     s.Close();
 }
 
+// The style tabs stand above the tiles in the window of their list, the goods list's row in
+// normalwin and the suit list's in suitwin: the two rows take turns in one place as their windows
+// do. The windows reach up to the row; the tiles keep their places.
+constexpr int kStyleRowY = 66;
+void StyleRow(SShopWriter& s, const SShopPlaces& p, const char* format)
+{
+    for (int i = 0; i < 8; ++i)
+        s.Check(N(format, i), 8 + i * 58 - p.listX, 0, 56, 18, N("款式%d", i + 1));
+}
+
 void GoodsTiles(SShopWriter& s, const SShopPlaces& p)
 {
-    s.Open("normalwin", p.listX, p.listY, p.listW, p.listH);
+    const int above = p.listY - kStyleRowY;
+    s.Open("normalwin", p.listX, kStyleRowY, p.listW, above + p.listH);
+    StyleRow(s, p, "SubItemType%d");
     for (int i = 1; i <= 8; ++i) {
-        const int x = 4 + ((i - 1) % 4) * 116, y = 4 + ((i - 1) / 4) * 168;
+        const int x = 4 + ((i - 1) % 4) * 116, y = above + 4 + ((i - 1) / 4) * 168;
         s.Open(N("normal_%d", i), x, y, 112, 164, "shop_tile");
         s.Leaf("AvtShow", N("avtnormal_%d", i), 2, 2, 108, 96);
         s.Over(N("fitnormal_%d", i), 2, 2, 108, 96);
@@ -194,10 +206,11 @@ void GoodsTiles(SShopWriter& s, const SShopPlaces& p)
         s.Close();
     }
     s.Close();
-    s.Open("suitwin", p.listX, p.listY, p.listW, p.listH);
+    s.Open("suitwin", p.listX, kStyleRowY, p.listW, above + p.listH);
+    StyleRow(s, p, "SubSetItemType%d");
     for (int i = 1; i <= 2; ++i) {
         const int x = 4 + (i - 1) * 232;
-        s.Open(N("suit_%d", i), x, 4, 228, 330, "shop_tile");
+        s.Open(N("suit_%d", i), x, above + 4, 228, 330, "shop_tile");
         s.Leaf("AvtShow", N("avtsuit_%d", i), 2, 2, 224, 250);
         s.Over(N("fitsuit_%d", i), 2, 2, 224, 250);
         s.Button(N("buysuit_%d", i), 2, 256, 50, 20, "购买");
@@ -282,12 +295,6 @@ void RightColumn(SShopWriter& s)
     s.Open("Bubble", 540, 220, 160, 40);
     s.Label("labeltext", 4, 4, 150, 30);
     s.Close();
-    for (int i = 0; i < 8; ++i) {
-        // The two rows of style tabs take the category's style names when a category opens, and
-        // both show them.
-        s.Check(N("SubItemType%d", i), 8 + i * 58, 66, 56, 18, N("款式%d", i + 1));
-        s.Check(N("SubSetItemType%d", i), 8 + i * 58, 88, 56, 18, N("款式%d", i + 1));
-    }
 }
 
 // The flash-sale panel over the goods list: the countdown along its top, the goods on sale on
