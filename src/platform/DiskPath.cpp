@@ -1,8 +1,9 @@
 #include "platform/DiskPath.h"
 
 #include <dirent.h>
-#include <strings.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <ctime>
@@ -60,9 +61,15 @@ bool MatchInFolder(const std::string& folder, const std::string& name, std::stri
     std::lock_guard<std::mutex> guard(g_listingLock);
     auto kept = g_listings.find(path);
     if (kept == g_listings.end() || !SameFolder(kept->second, st)) {
-        DIR* dir = ::opendir(path.c_str());
-        if (!dir)
+        // The listing takes the identity and time of the folder it is read from.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
             return false;
+        DIR* dir = ::fstat(fd, &st) == 0 ? ::fdopendir(fd) : nullptr;
+        if (!dir) {
+            ::close(fd);
+            return false;
+        }
         SListing listing;
         listing.device = st.st_dev;
         listing.inode = st.st_ino;
