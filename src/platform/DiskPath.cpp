@@ -60,7 +60,9 @@ bool MatchInFolder(const std::string& folder, const std::string& name, std::stri
     const std::string key = LowerAscii(name);
     std::lock_guard<std::mutex> guard(g_listingLock);
     auto kept = g_listings.find(path);
-    if (kept == g_listings.end() || !SameFolder(kept->second, st)) {
+    SListing fresh;
+    const SListing* listing = kept != g_listings.end() && SameFolder(kept->second, st) ? &kept->second : nullptr;
+    if (!listing) {
         // The listing takes the identity and time of the folder it is read from.
         const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0)
@@ -70,26 +72,21 @@ bool MatchInFolder(const std::string& folder, const std::string& name, std::stri
             ::close(fd);
             return false;
         }
-        SListing listing;
-        listing.device = st.st_dev;
-        listing.inode = st.st_ino;
-        listing.modified = st.st_mtim;
+        fresh.device = st.st_dev;
+        fresh.inode = st.st_ino;
+        fresh.modified = st.st_mtim;
         while (dirent* e = ::readdir(dir))
-            listing.names.emplace(LowerAscii(e->d_name), e->d_name);
+            fresh.names.emplace(LowerAscii(e->d_name), e->d_name);
         ::closedir(dir);
-        if (std::time(nullptr) - st.st_mtim.tv_sec < kSettledSeconds) {
-            if (kept != g_listings.end())
-                g_listings.erase(kept);
-            auto match = listing.names.find(key);
-            if (match == listing.names.end())
-                return false;
-            found = match->second;
-            return true;
-        }
-        kept = g_listings.insert_or_assign(path, std::move(listing)).first;
+        if (kept != g_listings.end())
+            g_listings.erase(kept);
+        if (std::time(nullptr) - st.st_mtim.tv_sec >= kSettledSeconds)
+            listing = &g_listings.emplace(path, std::move(fresh)).first->second;
+        else
+            listing = &fresh;
     }
-    auto match = kept->second.names.find(key);
-    if (match == kept->second.names.end())
+    auto match = listing->names.find(key);
+    if (match == listing->names.end())
         return false;
     found = match->second;
     return true;
