@@ -270,15 +270,6 @@ void ShutdownFonts(CSysRoot&)
         fonts->Shutdown();
 }
 
-// The common picture folders are read on a worker once the archives are mounted, while the
-// logo is drawn (its first draw makes the renderer build its programs), and registered in their
-// step of the second stage.
-void BeginCommonPics(CSysRoot&)
-{
-    if (CUIPicMgr* pics = CUIPicMgr::Get())
-        pics->BeginCommonPics();
-}
-
 // The common picture folders; a folder that is not in the data stops the start with
 // "Fail to Load CUIPics <folder>!".
 void PreloadCommonPics(CSysRoot&)
@@ -352,7 +343,6 @@ const SStartupStep kStartup1Steps[] = {
     {"CInputMgrDInput::Initialize", "输入初始化", 556, &InitInput},
     {"CFontMgr::Initialize", "字体管理初始化", 559, &InitFonts},
     {"CQelGameMgr::Initialize", "游戏管理初始化", 563, &InitializeGame},
-    {"CUIPicMgr::BeginCommonPics", nullptr, 0, &BeginCommonPics},
     {"CSysRoot::DrawLogo", nullptr, 0, &ShowLogo},
     {"CEffectMgr::Initialize", "效果系统初始化", 571, &InitEffects},
     {"CTopNoticeBar::InitFont", "公告板初始化", 574, &InitTopNoticeFont},

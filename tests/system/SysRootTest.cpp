@@ -165,8 +165,7 @@ const std::vector<std::string> kDestructionOrder = {
 
 const std::vector<std::string> kStartup1Order = {
     "INormalTimer::Start", "CWindowWnd::Initialize", "CRenderSysD3D::Initialize", "CCameraMgr::ResetFlags",
-    "CInputMgrDInput::Initialize", "CFontMgr::Initialize", "CQelGameMgr::Initialize", "CUIPicMgr::BeginCommonPics",
-    "CSysRoot::DrawLogo",
+    "CInputMgrDInput::Initialize", "CFontMgr::Initialize", "CQelGameMgr::Initialize", "CSysRoot::DrawLogo",
     "CEffectMgr::Initialize", "CTopNoticeBar::InitFont", "CSysNotice::InitFont", "CStatePicPreloader::Start",
     "CPartnerTeamMgr::Init", "CMonsterHuntClient::Start", "CProifoTable::Load", "CAngelBadgeChallenge::Start",
     "CCursor::Load", "CChatFilter::Load",

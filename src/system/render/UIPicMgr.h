@@ -5,11 +5,12 @@
 // rectangles. Pictures read from .an frame lists are kept in a second table. One lock guards
 // both tables: loading threads, the preloader's worker and the main thread all use them.
 //
-// The common folders can be read ahead: BeginCommonPics reads their tables and loads their
-// textures on a worker thread, and PreloadCommonPics then registers what the worker made, in the
-// folders' order, as if it had loaded them itself. Nothing is registered before that, so no
-// picture lookup sees a common picture sooner than it would; a folder that cannot be read stops
-// PreloadCommonPics with the same error at the same folder.
+// The common folders can be read ahead: BeginCommonPics (a step of the game manager's start)
+// reads their tables and loads their textures on a worker thread, and PreloadCommonPics then
+// registers what the worker made, in the folders' order, as if it had loaded them itself.
+// Nothing is registered before that, so no picture lookup sees a common picture sooner than it
+// would; a folder that cannot be read stops PreloadCommonPics with the same error at the same
+// folder.
 #include <cstdint>
 #include <memory>
 #include <mutex>
