@@ -67,7 +67,11 @@ struct SSongRoom {
         songs.m_matchAvailable.clear();
         plat::input::SetNumLockSwitch(nullptr);
     }
-    // Enters a new state and runs it to play.
+    // Enters a new state and runs it to play. The song's clock is the fixture's from the start of
+    // the song on: the mode's own clock (the machine's steady clock) would start the song at the
+    // machine's uptime, so that the fixture's frames stood before the song's start until their
+    // time passed the uptime, and then gave the song a position before its start, which ended it
+    // at once.
     template <class T = CStateGamePlay_VZ>
     T* ToPlaying()
     {
@@ -77,6 +81,8 @@ struct SSongRoom {
             fx.clock->now += 16;
             st->MainStep();
         }
+        if (st->GetMode())
+            st->GetMode()->SetTimeSource(&songClock);
         CMsg start(4028);
         start.Write<uint32_t>(fx.clock->now);
         st->OnNetMsg(&start);
@@ -89,6 +95,7 @@ struct SSongRoom {
 
     CFakeNetHandler* net; // owned by the fixture's instance manager
     testsupport::CLoginFixture fx;
+    CFollowClock songClock{fx.clock->now};
     CCameraMgr cameras;
     CNoNumLock numLock;
     CSongListMgr songs;

@@ -1,6 +1,7 @@
 // The chat's costs: a 99-byte line through the banned-word filter with 10,000 words (aim: at
-// most 200 us), 1,000 received lines into attached lists (aim: 20 ms), and an attach that
-// restores three groups of 200 kept lines (aim: 5 ms).
+// most 200 us), 1,000 received lines into attached lists (aim: 20 ms; 250 to 2,000 lines,
+// growing in step with the count), and an attach that restores three groups of 200 kept lines
+// (aim: 5 ms).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -72,8 +73,11 @@ struct SChatWorld {
     }
 };
 
-void BM_ThousandReceivedLines(benchmark::State& state)
+// The argument is the number of lines: the lists keep their last 200, so each line should cost
+// the same however many came before it.
+void BM_ReceivedLines(benchmark::State& state)
 {
+    const int count = int(state.range(0));
     SChatWorld world;
     const CMsg pub = Line(2013, "Ann", "hello there, a line of chat /GO with a code");
     const CMsg whisper = Line(2019, "Bob", "a whisper for you");
@@ -83,7 +87,7 @@ void BM_ThousandReceivedLines(benchmark::State& state)
         world.chat.ClearLists();
         world.Attach(screen);
         state.ResumeTiming();
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < count; ++i) {
             CMsg m = (i % 4) ? pub : whisper;
             world.chat.OnNetMsg(&m);
         }
@@ -91,8 +95,9 @@ void BM_ThousandReceivedLines(benchmark::State& state)
         world.chat.DetachControls();
         state.ResumeTiming();
     }
+    state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_ThousandReceivedLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReceivedLines)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void BM_AttachRestoring600Lines(benchmark::State& state)
 {

@@ -3,10 +3,12 @@
 // the scene's hall program and the UI manager's update (target: at most 200 us); and 10,000
 // messages through the dispatcher with five dialogs open (target: at most 5 ms); and the own
 // item list (7018) of 500 items and a room list (2003) of 200 rooms in the lobby view (targets:
-// at most 1 ms each); and 500 to 4,000 arrivals placed in the all-players list (target: at most
-// 100 ms for 2,000, growing in step with the count).
+// at most 1 ms each; the room list also at 32 to 256 rooms); and 500 to 4,000 arrivals placed in
+// the all-players list (target: at most 100 ms for 2,000, growing in step with the count); and
+// the friend list (2032) of 250 to 2,000 friends, growing in step with the count.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -130,15 +132,17 @@ void BM_HallOwnItemListOf500(benchmark::State& state)
 }
 BENCHMARK(BM_HallOwnItemListOf500)->Unit(benchmark::kMicrosecond);
 
-// 2003 with all 200 rooms in the lobby view: read, filtered, sorted, both lists made and the page
-// drawn on the starter layout (target: at most 1 ms).
-void BM_HallRoomListOf200(benchmark::State& state)
+// 2003 with all the rooms in the lobby view: read, filtered, sorted, both lists made and the page
+// drawn on the starter layout (target: at most 1 ms for 200). The argument is the number of rooms
+// (a room's number is a byte: at most 256).
+void BM_HallRoomList(benchmark::State& state)
 {
+    const int count = int(state.range(0));
     testsupport::CLoginFixture fx(nullptr);
     CStateCommunityHall* hall = EnterLobbyView(fx);
     CMsg list(2003);
-    list.Write(int32_t(200)).Write(uint8_t(0));
-    for (int i = 0; i < 200; ++i) {
+    list.Write(int32_t(count)).Write(uint8_t(0));
+    for (int i = 0; i < count; ++i) {
         list.Write(uint8_t(i)).Write(uint8_t(1 + i % 2));
         list.WriteString("舞台");
         list.Write(uint8_t(i % 3 == 0 ? 2 : i % 5)).Write(uint32_t(i * 7)).Write(uint8_t(0)).Write(uint8_t(1));
@@ -150,13 +154,16 @@ void BM_HallRoomListOf200(benchmark::State& state)
         hall->OnNetMsg(&list);
         benchmark::DoNotOptimize(hall->rooms.waiting.size());
     }
+    state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_HallRoomListOf200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HallRoomList)->Arg(32)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMicrosecond);
 
 // Players arriving (2026) into the all-players list while it is on: each record added in its
 // sorted place, the row placed by device and filled with its cells, the arrival greeting tested
 // (target: at most 100 ms for 2,000). The argument is the number of arrivals: each should cost
-// the same however long the list already is, so the time grows in step with it.
+// the same however long the list already is, so the time grows in step with it. Every size has
+// the same mix of arrivals (names of one length; fames of every greeting range, in the same
+// shares), so that a larger size does no other work than more of the same.
 void BM_HallArrivals(benchmark::State& state)
 {
     const int count = int(state.range(0));
@@ -165,10 +172,12 @@ void BM_HallArrivals(benchmark::State& state)
     std::vector<CMsg> arrivals;
     arrivals.reserve(count);
     for (int i = 0; i < count; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "player%05d", i);
         CMsg m(2026);
-        m.WriteString("player" + std::to_string(i));
+        m.WriteString(name);
         m.Write(uint16_t(1 + i % 200)).Write(uint8_t(i % 2)).Write(uint8_t(i % 3 == 0 ? 0 : 1)).Write(uint32_t(0));
-        m.Write(int32_t(i)).Write(uint8_t(0)).Write(uint8_t(0)).Write(uint32_t(0));
+        m.Write(int32_t(i % 100 * 60)).Write(uint8_t(0)).Write(uint8_t(0)).Write(uint32_t(0));
         arrivals.push_back(std::move(m));
     }
     const uint8_t listOn[5] = {0, 0, 0, 0, 0};
@@ -192,7 +201,45 @@ void BM_HallArrivals(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_HallArrivals)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HallArrivals)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+// The friend list (2032) in the lobby view, half of the friends present: the records marked and
+// sorted, the list emptied and made again, present friends on top with their cells, the others
+// greyed below. The argument is the number of friends: each should cost the same however many
+// there are.
+void BM_HallFriendList(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    testsupport::CLoginFixture fx(nullptr);
+    CStateCommunityHall* hall = EnterLobbyView(fx);
+    CPlayerInfo own;
+    std::strcpy(own.m_name, "me");
+    own.m_inUserList = 1;
+    fx.players->AddOrUpdatePlayer(own, true, true);
+    CMsg friends(2032);
+    friends.Write(int32_t(0)).Write(int32_t(count));
+    for (int i = 0; i < count; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "friend%05d", i);
+        if (i % 2 == 0) {
+            CPlayerInfo present;
+            std::strcpy(present.m_name, name);
+            present.m_level = uint16_t(1 + i % 200);
+            present.m_gender = uint8_t(i % 4 == 0);
+            present.m_inUserList = 1;
+            fx.players->AddOrUpdatePlayer(present, false, false);
+        }
+        friends.WriteString(name);
+        friends.Write(uint8_t(0)).Write(uint8_t(0)).Write(int32_t(i * 10));
+    }
+    for (auto _ : state) {
+        friends.Clear();
+        hall->OnNetMsg(&friends);
+        benchmark::DoNotOptimize(fx.players->m_friendCount);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_HallFriendList)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,5 +1,5 @@
 // Lists and counters on the null back end: chat lines with expression codes added to a text
-// list (target: 1,000 lines in 20 ms or less), one frame of a 1,000-row text list or a
+// list (target: 1,000 lines in 20 ms or less; 250 to 2,000 lines, growing in step with the count), one frame of a 1,000-row text list or a
 // 2,000-row report list (0.1 ms or less), GetItemText over 2,000 rows (1 ms or less), and
 // 10,000 RollTo calls on a number label, whose effect count must stay flat.
 #include <benchmark/benchmark.h>
@@ -48,18 +48,21 @@ std::string ChatLine(int i) {
     return "[Player" + std::to_string(i % 50) + "] 大家好 /GO hello everyone, 今天一起跳舞吧 /心 again " + std::to_string(i);
 }
 
+// The argument is the number of lines: each should cost the same however many the list holds.
 void BM_ChatLinesWithCodes(benchmark::State& state) {
+    const int count = int(state.range(0));
     testsupport::CUi2DHarness h;
     if (!Start(h, state))
         return;
     for (auto _ : state) {
         auto list = MakeTextList();
-        for (int i = 0; i < 1000; ++i)
+        for (int i = 0; i < count; ++i)
             list->AddString(ChatLine(i).c_str(), nullptr, false);
         benchmark::DoNotOptimize(list->GetRowCount());
     }
+    state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_ChatLinesWithCodes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChatLinesWithCodes)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 template <class Fill>
 void RunFrame(benchmark::State& state, CCtlBase* list, testsupport::CUi2DHarness& h, Fill fill) {

@@ -1,9 +1,11 @@
 // The channel lobby: a room list of 200 rooms (2003) read, sorted, both views made and the page
-// drawn on our layout (target: at most 1 ms), and 500 to 4,000 players entering the channel
-// (2026), each placed in the user list (target: at most 100 ms for 2,000; the argument is the
-// count, and each entrant should cost the same however long the list already is).
+// drawn on our layout (target: at most 1 ms; also 32 to 256 rooms, growing in step with them),
+// and 500 to 4,000 players entering the channel (2026), each placed in the user list (target: at
+// most 100 ms for 2,000; the argument is the count, and each entrant should cost the same however
+// long the list already is).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 
 #include "data/player/PlayerInfoMgr.h"
@@ -17,11 +19,11 @@ namespace bench_lobby {
 
 namespace {
 
-CMsg RoomList()
+CMsg RoomList(int count)
 {
     CMsg m(2003);
-    m.Write(int32_t(200)).Write(uint8_t(0));
-    for (int n = 0; n < 200; ++n) {
+    m.Write(int32_t(count)).Write(uint8_t(0));
+    for (int n = 0; n < count; ++n) {
         m.Write(uint8_t(n)).Write(uint8_t(1 + n % 2)) << ("room " + std::to_string(n));
         m.Write(uint8_t(n % 7 == 0 ? 2 : 0)).Write(int32_t(n * 37 % 101)).Write(uint8_t(n % 5 == 0)).Write(uint8_t(1));
         m.Write(uint8_t(0)).Write(uint8_t(n % 9)).Write(uint8_t(n % 4)).Write(uint8_t(n % 7)).Write(uint8_t(n % 3));
@@ -30,31 +32,39 @@ CMsg RoomList()
     return m;
 }
 
+// The argument is the number of rooms (a room's number is a byte: at most 256).
 void BM_RoomListRebuildAndPage(benchmark::State& state)
 {
+    const int count = int(state.range(0));
     testsupport::CLoginFixture fx(nullptr);
     LobbyLinks() = SLobbyLinks{};
     auto* lobby = new CStateLobby;
     fx.Enter(lobby);
-    const CMsg source = RoomList();
+    CMsg list = RoomList(count);
     for (auto _ : state) {
-        CMsg m = source;
-        lobby->OnNetMsg(&m);
+        list.Clear();
+        lobby->OnNetMsg(&list);
         benchmark::DoNotOptimize(lobby->Rooms().WaitingCount());
     }
+    state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_RoomListRebuildAndPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoomListRebuildAndPage)->Arg(32)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMicrosecond);
 
 void BM_Entrants(benchmark::State& state)
 {
     const int count = int(state.range(0));
     testsupport::CLoginFixture fx(nullptr);
     LobbyLinks() = SLobbyLinks{};
+    // Every size has the same mix of entrants (names of one length; fames of every greeting
+    // range, in the same shares), so that a larger size does no other work than more of the same.
     std::vector<CMsg> entrants;
     for (int i = 0; i < count; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "p%05d", i);
         CMsg m(2026);
-        m << ("p" + std::to_string(i));
-        m.Write(uint16_t(i % 100)).Write(uint8_t(i % 2)).Write(uint8_t(i % 50 == 0)).Write(int32_t(0)).Write(int32_t(i));
+        m << name;
+        m.Write(uint16_t(i % 100)).Write(uint8_t(i % 2)).Write(uint8_t(i % 50 == 0)).Write(int32_t(0));
+        m.Write(int32_t(i % 100 * 60));
         entrants.push_back(m);
     }
     for (auto _ : state) {
@@ -65,13 +75,15 @@ void BM_Entrants(benchmark::State& state)
         off.Write(int32_t(0)).Write(uint8_t(0));
         lobby->OnNetMsg(&off);
         state.ResumeTiming();
-        for (CMsg m : entrants)
+        for (CMsg& m : entrants) {
+            m.Clear();
             lobby->OnNetMsg(&m);
+        }
         benchmark::DoNotOptimize(fx.players->GetPlayerCount());
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_Entrants)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Entrants)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

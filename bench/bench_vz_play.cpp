@@ -33,7 +33,6 @@ namespace bench_vz_play {
 
 namespace {
 
-using vzbench::CFollowClock;
 using vzbench::SSongRoom;
 
 void BM_VZPlayToPlaying(benchmark::State& state)
@@ -53,17 +52,22 @@ void BM_VZPlayFrame(benchmark::State& state)
 {
     SSongRoom room;
     CStateGamePlay_VZ* st = room.ToPlaying();
-    CFollowClock keys(room.fx.clock->now);
-    if (st->GetMode())
-        st->GetMode()->SetTimeSource(&keys);
+    if (st->GetPlayPhase() != CStateGamePlay_VZ::PLAY_PLAYING || !st->GetMode()) {
+        state.SkipWithError("the song did not reach play");
+        return;
+    }
     for (auto _ : state) {
         room.fx.clock->now += 16;
         st->MainStep();
-        if (st->GetMode())
-            st->GetMode()->Update();
+        st->GetMode()->Update();
         room.fx.ui->Update();
         room.net->m_sent.clear();
+        if (st->GetPlayPhase() != CStateGamePlay_VZ::PLAY_PLAYING) {
+            state.SkipWithError("the song left play");
+            break;
+        }
     }
+    state.counters["bar"] = double(st->GetMode()->GetCurrentBar());
 }
 BENCHMARK(BM_VZPlayFrame)->Unit(benchmark::kMicrosecond);
 

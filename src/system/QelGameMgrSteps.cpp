@@ -29,6 +29,7 @@
 #include "system/SysRoot.h"
 #include "system/files/Package.h"
 #include "system/render/RenderSysD3D.h"
+#include "system/render/UIPicMgr.h"
 #include "system/files/ResourceMgr.h"
 #include "system/scene/SceneMgr.h"
 #include "system/services/TimerTable.h"
@@ -55,6 +56,16 @@ void StartArchives(CQelGameMgr&)
 void KeepStartDirectory(CQelGameMgr&)
 {
     SaveStartDirectory();
+}
+
+// The common picture folders are read on a worker from here, once the archives are mounted,
+// while the motion library, the glow and the logo take the main thread (the glow's probe and the
+// logo's first draw make the renderer build its programs), and registered in their step of the
+// system root's second stage (CUIPicMgr::LoadPicLists).
+void BeginCommonPics(CQelGameMgr&)
+{
+    if (CUIPicMgr* pics = CUIPicMgr::Get())
+        pics->BeginCommonPics();
 }
 
 void InitResources(CQelGameMgr&)
@@ -581,6 +592,7 @@ void DeleteGlow(CQelGameMgr&)
 const SGameStep kGameInitializeSteps[] = {
     {"CArcFile::StartArc", &StartArchives},
     {"SaveStartDirectory", &KeepStartDirectory},
+    {"CUIPicMgr::BeginCommonPics", &BeginCommonPics},
     {"LogResourceInit", &LogResourceInit},
     {"CResourceMgr::Initialize", &InitResources},
     {"LoadTypedTables", &LoadTypedTables},

@@ -19,6 +19,7 @@
 #include "system/StartupTrace.h"
 #include "system/StateMgrAccess.h"
 #include "system/render/TextureMgr.h"
+#include "system/render/UIPicMgr.h"
 #include "system/SysRootLinks.h"
 #include "system/SysRootTables.h"
 #include "system/WindowWnd.h"
@@ -114,6 +115,9 @@ void CSysRoot::Run()
         Startup1();
         RunLoop();
     } catch (const CQelException& e) {
+        // The managers are left to the end of the process; the common pictures' worker is not.
+        if (CUIPicMgr* pics = CUIPicMgr::Get())
+            pics->CancelCommonPics();
         throw CQelException(e.GetMessage());
     } catch (...) {
         Shutdown();

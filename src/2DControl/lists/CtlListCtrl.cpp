@@ -24,7 +24,9 @@ uint32_t CCtlListCtrl::DefaultCellFont() {
     return m_cellFont;
 }
 
-int32_t CCtlListCtrl::AppendRow(const char* text, bool pinned) {
+int32_t CCtlListCtrl::AppendRow(const char* text, bool pinned) { return InsertRow(GetRowCount(), text, pinned); }
+
+int32_t CCtlListCtrl::InsertRow(int32_t index, const char* text, bool pinned) {
     if (!text)
         return -1;
     auto row = std::make_unique<SListRow>();
@@ -39,8 +41,12 @@ int32_t CCtlListCtrl::AppendRow(const char* text, bool pinned) {
         row->pinned = 1;
         m_pinned.push_back(row.get());
     }
-    m_rows.push_back(std::move(row));
-    return GetRowCount() - 1;
+    if (index < 0 || index >= GetRowCount()) {
+        m_rows.push_back(std::move(row));
+        return GetRowCount() - 1;
+    }
+    m_rows.insert(m_rows.begin() + index, std::move(row));
+    return index;
 }
 
 SListRow* CCtlListCtrl::GetRow(int32_t row) const {

@@ -1,9 +1,10 @@
 #pragma once
 // The common base of the report list and the text list: rows of cells, selection, pinned rows
 // and the first visible row (a row index in the report list, a pixel offset in the text
-// list). Rows are kept in an indexable vector: indexes count from 0 in list order and include
-// pinned rows.
+// list). Rows are kept in an indexable double-ended queue: indexes count from 0 in list order and
+// include pinned rows, and a row inserted or deleted near either end moves no other row.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,8 @@ public:
 
     // Appends a row whose first cell holds the text; -1 for null text; the new index.
     int32_t AppendRow(const char* text, bool pinned);
+    // The same row placed before the row at `index` (appended when `index` is outside the list).
+    int32_t InsertRow(int32_t index, const char* text, bool pinned);
     int32_t GetRowCount() const { return static_cast<int32_t>(m_rows.size()); }
     SListRow* GetRow(int32_t row) const;
     // How many rows are pinned at the top.
@@ -129,7 +132,7 @@ protected:
         list.Raise(reinterpret_cast<uintptr_t>(static_cast<ICtlInput*>(this)), static_cast<uintptr_t>(static_cast<intptr_t>(row)));
     }
 
-    std::vector<std::unique_ptr<SListRow>> m_rows;
+    std::deque<std::unique_ptr<SListRow>> m_rows;
     std::vector<SListRow*> m_pinned;
     int32_t m_firstVisible = 0;
     int32_t m_columnCount = 1;

@@ -80,16 +80,7 @@ void CCtlReportList::SetHoverPic(const char* name) {
         m_hoverPic = pics->GetPic((GetCurPicFolder() + (name ? name : "")).c_str());
 }
 
-int32_t CCtlReportList::InsertItemAt(int32_t index, const char* text) {
-    if (!text)
-        return -1;
-    const int32_t count = GetRowCount();
-    const int32_t at = AppendRow(text, false);
-    if (index < 0 || index >= count)
-        return at;
-    std::rotate(m_rows.begin() + index, m_rows.end() - 1, m_rows.end());
-    return index;
-}
+int32_t CCtlReportList::InsertItemAt(int32_t index, const char* text) { return InsertRow(index, text, false); }
 
 int32_t CCtlReportList::InsertItem(const char* text, uintptr_t data) {
     const int32_t row = AppendRow(text, false);

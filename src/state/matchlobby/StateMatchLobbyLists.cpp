@@ -191,12 +191,16 @@ void CStateMatchLobby::OnUserEnterChannel(CMsg* msg)
     record.m_itemSlots[1].item = plate;
     record.m_statusByte = kLobby;
     record.m_inUserList = 1;
+    // Only a player already present can have a row (a departure removes it): a newcomer's
+    // arrival walks no rows, which in a full channel cost the square of its size.
+    const bool mayHaveRow = OnlinePlayer(name.c_str()) != nullptr;
     players->AddOrUpdatePlayer(record, false, false);
     const CPlayerInfo* p = players->FindPlayer(name.c_str());
     if (!p)
         return;
     if (CCtlReportList* list = List("AllUserList")) {
-        RemoveNamedRow(list, name);
+        if (mayHaveRow)
+            RemoveNamedRow(list, name);
         // A dance-mat player goes right below the own row.
         const int position = device == 0 && list->GetRowCount() > 0 ? 1 : -1;
         FillUserRow(list, list->InsertItemWithColors(position, name.c_str()), *p, true, kLobby);

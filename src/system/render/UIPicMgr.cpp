@@ -5,6 +5,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <thread>
+#include <unordered_map>
 
 #include "system/files/DataFile.h"
 #include "system/base/LogMgr.h"
@@ -52,7 +55,138 @@ void Warn(int line, const char* function, const std::string& text) {
         log->Write(LOG_WARNING, kUIPicMgrSource, line, function, text.c_str());
 }
 
+// The three tables of a folder (the current package's).
+struct SFolderTables {
+    std::vector<uint8_t> pids, anis, frames;
+    size_t PidCount() const { return pids.size() / CUIPicMgr::kPidRecordSize; }
+    size_t AniCount() const { return anis.size() / CUIPicMgr::kAniRecordSize; }
+};
+
+// False when the folder lacks one of its tables.
+bool ReadFolderTables(const std::string& base, SFolderTables& tables) {
+    CDataFile ann, ani, pid;
+    if (!ann.Open((base + "ann.dat").c_str()) || !ani.Open((base + "ani.dat").c_str()) ||
+        !pid.Open((base + "pid.dat").c_str()))
+        return false;
+    tables.pids = ReadAll(pid);
+    tables.anis = ReadAll(ani);
+    tables.frames = ReadAll(ann);
+    return true;
+}
+
+// A folder without one of its tables stops the load.
+[[noreturn]] void RaiseMissingFolder(const std::string& base) {
+    ThrowQelException(kUIPicMgrSource, __LINE__, "CUIPicMgr::LoadPics", "Fail to Load CUIPics %s!", base.c_str());
+}
+
+// The frames a picture record names and ann.dat holds.
+uint64_t AvailableFrames(const SFolderTables& tables, const uint8_t* record) {
+    const uint32_t offset = U32(record + 260);
+    return offset <= tables.frames.size() ? (tables.frames.size() - offset) / CUIPicMgr::kAnnRecordSize : 0;
+}
+
+bool FramesBeyondTable(const SFolderTables& tables, const uint8_t* record) {
+    return U32(record + 264) > AvailableFrames(tables, record);
+}
+
+void WarnFramesBeyondTable(const std::string& base, const std::string& name) {
+    Warn(__LINE__, "CUIPicMgr::LoadPics", "frames beyond ann.dat in " + base + name);
+}
+
+// The frames of one picture record, their textures loaded. Frames past the end of ann.dat are
+// left out, as are frames naming no texture.
+std::vector<STexRect> LoadFrames(const SFolderTables& tables, const uint8_t* record) {
+    std::vector<STexRect> list;
+    const uint32_t offset = U32(record + 260);
+    const uint64_t count = std::min<uint64_t>(U32(record + 264), AvailableFrames(tables, record));
+    const std::vector<uint8_t>& frames = tables.frames;
+    CTextureMgr* textures = CTextureMgr::Get();
+    for (uint64_t f = 0; f < count; ++f) {
+        const uint8_t* p = frames.data() + offset + f * CUIPicMgr::kAnnRecordSize;
+        const uint32_t index = U32(p);
+        if (index >= tables.PidCount())
+            continue;
+        STexRect rect;
+        const std::string texture =
+            FieldName(tables.pids.data() + size_t(index) * CUIPicMgr::kPidRecordSize, CUIPicMgr::kPidRecordSize);
+        rect.handle = textures ? textures->LoadTexture(texture.c_str(), 1, true, false) : 0;
+        rect.left = int32_t(U32(p + 4));
+        rect.top = int32_t(U32(p + 8));
+        rect.right = int32_t(U32(p + 12));
+        rect.bottom = int32_t(U32(p + 16));
+        rect.rectFlag = p[20];
+        if (rect.rectFlag == 0) {
+            if (textures)
+                textures->GetTextureRect(&rect);
+            else
+                rect = STexRect{rect.handle, 0, 0, 0, 0, 1};
+        }
+        list.push_back(rect);
+    }
+    return list;
+}
+
+void ReleaseFrames(const std::vector<STexRect>& frames) {
+    if (CTextureMgr* textures = CTextureMgr::Get())
+        for (const STexRect& frame : frames)
+            if (frame.handle)
+                textures->ReleaseTexture(frame.handle);
+}
+
 } // namespace
+
+// The common folders read ahead: the pictures of each folder read whole, in order (their names in
+// lower case, their frames, whether the log is to say that frames run past the table), and what
+// stopped the reading: the first folder that lacks a table, or an error. The worker owns all of
+// it until it has ended.
+struct CUIPicMgr::SReadAhead {
+    struct SPicture {
+        std::string name;
+        std::vector<STexRect> frames;
+        bool framesBeyondTable = false;
+    };
+    struct SFolder {
+        std::string base;
+        std::vector<SPicture> pictures;
+    };
+    std::vector<SFolder> folders;
+    std::string missingFolder;
+    std::exception_ptr failure;
+    std::thread worker;
+
+    void Read(const std::vector<const char*>& common);
+};
+
+void CUIPicMgr::SReadAhead::Read(const std::vector<const char*>& common) {
+    // Each folder as LoadPics reads it, a name met in an earlier folder skipped as its
+    // registration would skip it; nothing here touches the manager's tables or writes to the
+    // log of its own (the registration does, in order).
+    std::unordered_map<std::string, bool> seen;
+    try {
+        for (const char* folder : common) {
+            UIPackageScope package;
+            SFolder read;
+            read.base = folder;
+            SFolderTables tables;
+            if (!ReadFolderTables(read.base, tables)) {
+                missingFolder = read.base;
+                return;
+            }
+            for (size_t r = 0; r < tables.AniCount(); ++r) {
+                const uint8_t* record = tables.anis.data() + r * kAniRecordSize;
+                std::string name = Lower(FieldName(record, kPidRecordSize));
+                if (!seen.emplace(name, true).second)
+                    continue;
+                const bool beyond = FramesBeyondTable(tables, record);
+                std::vector<STexRect> frames = LoadFrames(tables, record);
+                read.pictures.push_back({std::move(name), std::move(frames), beyond});
+            }
+            folders.push_back(std::move(read));
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+}
 
 CUIPicMgr::CUIPicMgr() {
     m_pics.rehash(100);
@@ -61,6 +195,7 @@ CUIPicMgr::CUIPicMgr() {
 }
 
 CUIPicMgr::~CUIPicMgr() {
+    FinishReadAhead(false);
     std::lock_guard<std::recursive_mutex> guard(m_lock);
     m_pics.clear();
     m_animPics.clear();
@@ -83,52 +218,20 @@ bool CUIPicMgr::LoadPics(const char* folder, uint32_t stateNumber) {
 
 bool CUIPicMgr::LoadLocked(const char* folder, uint32_t stateNumber) {
     const std::string base(folder);
-    CDataFile ann, ani, pid;
-    if (!ann.Open((base + "ann.dat").c_str()) || !ani.Open((base + "ani.dat").c_str()) ||
-        !pid.Open((base + "pid.dat").c_str()))
-        ThrowQelException(kUIPicMgrSource, __LINE__, "CUIPicMgr::LoadPics", "Fail to Load CUIPics %s!", folder);
-    const std::vector<uint8_t> pids = ReadAll(pid);
-    const std::vector<uint8_t> anis = ReadAll(ani);
-    const std::vector<uint8_t> frames = ReadAll(ann);
-    const size_t pidCount = pids.size() / kPidRecordSize;
-    const size_t aniCount = anis.size() / kAniRecordSize;
-    CTextureMgr* textures = CTextureMgr::Get();
-
-    for (size_t r = 0; r < aniCount; ++r) {
+    SFolderTables tables;
+    if (!ReadFolderTables(base, tables))
+        RaiseMissingFolder(base);
+    for (size_t r = 0; r < tables.AniCount(); ++r) {
         if (stateNumber != 0 && m_canceller && m_canceller->TakeCancel(stateNumber))
             return false;
-        const uint8_t* record = anis.data() + r * kAniRecordSize;
-        const std::string name = Lower(FieldName(record, kPidRecordSize));
+        const uint8_t* record = tables.anis.data() + r * kAniRecordSize;
+        std::string name = Lower(FieldName(record, kPidRecordSize));
         if (m_pics.count(name))
             continue;
-        std::vector<STexRect>& list = m_pics[name];
-        const uint32_t offset = U32(record + 260);
-        const uint32_t count = U32(record + 264);
-        // Frames past the end of ann.dat are left out, as are frames naming no texture.
-        const uint64_t available = offset <= frames.size() ? (frames.size() - offset) / kAnnRecordSize : 0;
-        if (count > available)
-            Warn(__LINE__, "CUIPicMgr::LoadPics", "frames beyond ann.dat in " + base + name);
-        for (uint64_t f = 0; f < std::min<uint64_t>(count, available); ++f) {
-            const uint8_t* p = frames.data() + offset + f * kAnnRecordSize;
-            const uint32_t index = U32(p);
-            if (index >= pidCount)
-                continue;
-            STexRect rect;
-            const std::string texture = FieldName(pids.data() + size_t(index) * kPidRecordSize, kPidRecordSize);
-            rect.handle = textures ? textures->LoadTexture(texture.c_str(), 1, true, false) : 0;
-            rect.left = int32_t(U32(p + 4));
-            rect.top = int32_t(U32(p + 8));
-            rect.right = int32_t(U32(p + 12));
-            rect.bottom = int32_t(U32(p + 16));
-            rect.rectFlag = p[20];
-            if (rect.rectFlag == 0) {
-                if (textures)
-                    textures->GetTextureRect(&rect);
-                else
-                    rect = STexRect{rect.handle, 0, 0, 0, 0, 1};
-            }
-            list.push_back(rect);
-        }
+        if (FramesBeyondTable(tables, record))
+            WarnFramesBeyondTable(base, name);
+        std::vector<STexRect> frames = LoadFrames(tables, record);
+        m_pics.emplace(std::move(name), std::move(frames));
     }
     return true;
 }
@@ -174,12 +277,51 @@ const std::vector<const char*>& CUIPicMgr::CommonUnloadFolders() {
     return folders;
 }
 
+void CUIPicMgr::BeginCommonPics() {
+    if (m_readAheadBegun)
+        return;
+    m_readAheadBegun = true;
+    m_readAhead = std::make_unique<SReadAhead>();
+    SReadAhead* readAhead = m_readAhead.get();
+    readAhead->worker = std::thread([readAhead, common = CommonFolders()] { readAhead->Read(common); });
+}
+
+void CUIPicMgr::FinishReadAhead(bool registerPictures) {
+    if (!m_readAhead)
+        return;
+    const std::unique_ptr<SReadAhead> done = std::move(m_readAhead);
+    done->worker.join();
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    for (SReadAhead::SFolder& folder : done->folders)
+        for (SReadAhead::SPicture& picture : folder.pictures) {
+            // A name registered meanwhile keeps its pictures, as a load now would skip it.
+            if (!registerPictures || m_pics.count(picture.name)) {
+                ReleaseFrames(picture.frames);
+                continue;
+            }
+            if (picture.framesBeyondTable)
+                WarnFramesBeyondTable(folder.base, picture.name);
+            m_pics.emplace(std::move(picture.name), std::move(picture.frames));
+        }
+    if (!registerPictures)
+        return;
+    if (done->failure)
+        std::rethrow_exception(done->failure);
+    if (!done->missingFolder.empty())
+        RaiseMissingFolder(done->missingFolder);
+}
+
 void CUIPicMgr::PreloadCommonPics() {
+    if (m_readAhead) {
+        FinishReadAhead(true);
+        return;
+    }
     for (const char* folder : CommonFolders())
         LoadPics(folder, 0);
 }
 
 void CUIPicMgr::UnloadCommonPics() {
+    FinishReadAhead(false);
     for (const char* folder : CommonUnloadFolders())
         UnloadPics(folder);
 }

@@ -188,6 +188,120 @@ TEST_F(UIPicMgrTest, AnimationListPictures) {
     EXPECT_FALSE(textures->IsValid(frames[0].handle));
 }
 
+// Every common folder with two pictures, one of its own and one all folders share by name; the
+// third folder also shows the ann.dat warning's case (frames beyond the table).
+struct CommonFolders : UIPicMgrTest {
+    void SetUp() override {
+        UIPicMgrTest::SetUp();
+        int n = 0;
+        for (const char* folder : CUIPicMgr::CommonFolders()) {
+            std::string name(folder);
+            name.pop_back();
+            const std::vector<UIPicEntry> pics = {
+                {"own" + std::to_string(n), {{uint32_t(n % 2), 0, 0, 1, 1, 1}, {1, 0, 0, 2, 1, 1}}},
+                {"shared", {{0, 0, 0, 2, 2, 1}}}};
+            ASSERT_TRUE(testsupport::WriteUIPicFolder((root / name).string(), {"logindlg\\bg.png", "logindlg\\btn.png"},
+                                                      pics));
+            ++n;
+        }
+    }
+    // Unloads every common folder (UnloadCommonPics takes only some), releasing their textures.
+    void UnloadAll(CUIPicMgr& pics) {
+        for (const char* folder : CUIPicMgr::CommonFolders())
+            if (std::string(folder) != "logindlg\\" || fs::exists(root / "logindlg" / "ani.dat"))
+                pics.UnloadPics(folder);
+    }
+    // The registered pictures: each name with its frames' places and its textures' reference counts.
+    std::string Registered(CUIPicMgr& pics) {
+        std::string out;
+        for (size_t n = 0; n < CUIPicMgr::CommonFolders().size(); ++n)
+            for (const std::string& name : {"own" + std::to_string(n), std::string("shared")}) {
+                std::vector<STexRect> frames;
+                pics.GetPic(name.c_str(), &frames);
+                out += name + ":";
+                for (const STexRect& f : frames)
+                    out += " " + std::to_string(f.left) + "," + std::to_string(f.right) + "," +
+                           std::to_string(f.bottom) + " x" + std::to_string(textures->GetRefCount(f.handle));
+                out += "\n";
+            }
+        return out;
+    }
+};
+
+TEST_F(CommonFolders, ReadAheadRegistersWhatTheLoadWould) {
+    std::string loaded;
+    {
+        CUIPicMgr pics;
+        pics.PreloadCommonPics();
+        loaded = Registered(pics);
+        UnloadAll(pics);
+    }
+    EXPECT_NE(loaded.find("shared: 0,2,2 x17"), std::string::npos) << loaded; // and 16 own frames
+    CUIPicMgr pics;
+    pics.BeginCommonPics();
+    pics.BeginCommonPics(); // once
+    pics.PreloadCommonPics();
+    EXPECT_EQ(Registered(pics), loaded);
+    EXPECT_EQ(pics.PicCount(), CUIPicMgr::CommonFolders().size() + 1);
+    UnloadAll(pics);
+}
+
+TEST_F(CommonFolders, APictureRegisteredMeanwhileKeepsItsFrames) {
+    ASSERT_TRUE(testsupport::WriteUIPicFolder((root / "other").string(), {"logindlg\\btn.png"},
+                                              {{"shared", {{0, 5, 5, 6, 6, 1}}}}));
+    CUIPicMgr pics;
+    pics.BeginCommonPics();
+    ASSERT_TRUE(pics.LoadPics("other\\", 0));
+    pics.PreloadCommonPics();
+    std::vector<STexRect> frames;
+    pics.GetPic("shared", &frames);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].left, 5);
+    // The common folders' "shared" frames hold no reference: bg.png is held by the even
+    // folders' own frames alone, as after a load that skipped the name.
+    const STexRect bg = pics.GetPic("own0");
+    EXPECT_EQ(textures->GetRefCount(bg.handle), (CUIPicMgr::CommonFolders().size() + 1) / 2);
+    pics.UnloadPics("other\\");
+    UnloadAll(pics);
+}
+
+TEST_F(CommonFolders, AMissingFolderStopsTheRegistrationThere) {
+    fs::remove(root / "logindlg" / "ani.dat"); // the fourth folder
+    CUIPicMgr inOrder;
+    EXPECT_THROW(inOrder.PreloadCommonPics(), CQelException);
+    EXPECT_EQ(inOrder.PicCount(), 4u);
+    UnloadAll(inOrder);
+    CUIPicMgr pics;
+    pics.BeginCommonPics();
+    EXPECT_EQ(pics.PicCount(), 0u); // nothing before the registration
+    try {
+        pics.PreloadCommonPics();
+        ADD_FAILURE() << "no error";
+    } catch (const CQelException& e) {
+        EXPECT_STREQ(e.GetMessage(), "Fail to Load CUIPics logindlg\\!");
+    }
+    // The folders before it are registered, as the load in order leaves them.
+    EXPECT_EQ(pics.PicCount(), 4u);
+    EXPECT_NE(pics.GetPic("own2").handle, 0u);
+    EXPECT_EQ(pics.GetPic("own4").handle, 0u);
+    UnloadAll(pics);
+}
+
+TEST_F(CommonFolders, AReadAheadNeverRegisteredLeavesNoTextures) {
+    const int32_t before = textures->GetTextureCount();
+    {
+        CUIPicMgr pics;
+        pics.BeginCommonPics();
+    }
+    EXPECT_EQ(textures->GetTextureCount(), before);
+    ASSERT_TRUE(testsupport::WriteUIPicFolder((root / "CohabitDlg").string(), {}, {})); // unloaded, never loaded
+    CUIPicMgr pics;
+    pics.BeginCommonPics();
+    pics.UnloadCommonPics(); // a shutdown before the registration
+    EXPECT_EQ(pics.PicCount(), 0u);
+    EXPECT_EQ(textures->GetTextureCount(), before);
+}
+
 TEST(UIPicMgrFolders, CommonFolderLists) {
     EXPECT_EQ(CUIPicMgr::CommonFolders().size(), 31u);
     EXPECT_EQ(CUIPicMgr::CommonUnloadFolders().size(), 15u);
