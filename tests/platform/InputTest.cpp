@@ -173,9 +173,18 @@ TEST(InputDevice, MouseStateAccumulatesMotionButtonsAndWheel)
     EXPECT_EQ(s.x, 0) << "deltas are reset by a read";
 }
 
+// SDL drops a joystick's button presses while video runs and none of its windows has the
+// keyboard's focus; a test of an earlier suite in this program may leave video running with a
+// hidden window, so the pad tests, which have no window of their own, take presses regardless.
+struct AllowPadEventsWithoutFocus {
+    AllowPadEventsWithoutFocus() { SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1"); }
+    ~AllowPadEventsWithoutFocus() { SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS); }
+};
+
 TEST(InputDevice, VirtualJoystickButtonsArriveAsButtonOffsets)
 {
     Manager m;
+    AllowPadEventsWithoutFocus allow;
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_EVENTS), 0);
     int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 0, 10, 0);
     ASSERT_GE(index, 0) << SDL_GetError();
@@ -211,6 +220,7 @@ TEST(InputDevice, DanceMatButtonsTakeTheKernelsTimeOfTheirChange)
     plat::clock::FakeTimeSource input(50060);
     g_sdlTicks = 3000;
     Manager m(&input, SdlTicks);
+    AllowPadEventsWithoutFocus allow;
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_EVENTS), 0);
     const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 0, 4, 0);
     ASSERT_GE(index, 0) << SDL_GetError();

@@ -20,6 +20,7 @@ public:
 private:
     std::string m_savedDriver;
     bool m_active = false;
+    bool m_videoHeld = false;
 };
 
 } // namespace testsupport
