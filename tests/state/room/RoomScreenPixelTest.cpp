@@ -80,6 +80,19 @@ protected:
         return testsupport::ReadTarget(m_h.device);
     }
     static uint32_t At(const std::vector<uint32_t>& px, int x, int y) { return px[size_t(y) * 800 + size_t(x)]; }
+    // Song 42 of the keyboard's list, the room's song: its tempo, one level for all three
+    // difficulties and its title.
+    void OfferSong(CSongListMgr& songs, SSongRecord& record, float tempo, uint16_t level, const char* title)
+    {
+        record.SetId(42);
+        std::memcpy(record.bytes + 472, &tempo, 4);
+        const uint16_t levels[3] = {level, level, level};
+        std::memcpy(record.bytes + 476, levels, sizeof levels);
+        std::memcpy(record.bytes + 564, title, std::strlen(title) + 1);
+        songs.m_availableByKind[0].push_back(&record);
+        m_fx->room->keyboardPlay = 1;
+        m_fx->room->songId = 42;
+    }
     testsupport::CUi2DHarness m_h;
     CFakeNetHandler* m_net = nullptr;
     std::unique_ptr<testsupport::CLoginFixture> m_fx;
@@ -144,15 +157,7 @@ TEST_F(RoomScreenPixels, SongTextsAndTheArrivalLineAreDrawn)
     room.seatPlayers[0] = m_fx->players->GetOwnInfo();
     CSongListMgr songs;
     SSongRecord record;
-    record.SetId(42);
-    const float tempo = 188.0f;
-    std::memcpy(record.bytes + 472, &tempo, 4);
-    const uint16_t levels[3] = {8, 8, 8};
-    std::memcpy(record.bytes + 476, levels, sizeof levels);
-    std::memcpy(record.bytes + 564, "Demo Song", 10); // the title
-    songs.m_availableByKind[0].push_back(&record);
-    room.keyboardPlay = 1;
-    room.songId = 42;
+    OfferSong(songs, record, 188.0f, 8, "Demo Song");
     room.scrollSpeedIndex = 4;
     m_fx->Enter(new CStateRoom);
     m_fx->ui->Update();
@@ -189,15 +194,7 @@ TEST_F(RoomScreenPixels, TheRoomsTextsStandApartAndClearOfTheStagesMiddle)
     room.gameMode = room.savedGameMode = 0;
     CSongListMgr songs;
     SSongRecord record;
-    record.SetId(42);
-    const float tempo = 120.0f;
-    std::memcpy(record.bytes + 472, &tempo, 4);
-    const uint16_t levels[3] = {2, 3, 4};
-    std::memcpy(record.bytes + 476, levels, sizeof levels);
-    std::memcpy(record.bytes + 564, "Demo", 5); // the title
-    songs.m_availableByKind[0].push_back(&record);
-    room.keyboardPlay = 1;
-    room.songId = 42;
+    OfferSong(songs, record, 120.0f, 3, "Demo");
     auto* state = new CStateRoom;
     m_fx->Enter(state);
     state->RefreshSongPanel(nullptr);
