@@ -203,6 +203,24 @@ pixel_at() { # pixel_at <x> <y>: the screen's colour there as RRGGBB (000000 whe
   python3 "$here/pixel_colour.py" "$out/pixel.xwd" "$1" "$2" 2>/dev/null || echo 000000
   rm -f "$out/pixel.xwd"
 }
+# looks_human <what> <x0> <y0> <x1> <y1>: a dancer in the box stands as a person: the starter
+# man's hair or face over his coat (the colours of tests/support/starter/StarterDancers), a head
+# narrower than the torso over its middle (tools/demo/figure_shape.py).
+looks_human() {
+  local spot result
+  spot=$(shot_file)
+  result=$(python3 "$here/figure_shape.py" "$spot" "$2" "$3" "$4" "$5" 202080,20e0e0 2060ff 2>&1) ||
+    fail "$1 shows no dancer shaped like a person ($result)"
+  echo "walk: $1: $result"
+}
+# captioned <what> <x0> <y0> <x1> <y1>: the button in the box (its layout's) shows its caption on
+# its face (tools/demo/caption_shown.py).
+captioned() {
+  local spot result
+  spot=$(shot_file)
+  result=$(python3 "$here/caption_shown.py" "$spot" "$2" "$3" "$4" "$5" 2>&1) || fail "$1 shows no caption ($result)"
+  echo "walk: $1: $result"
+}
 near_colour() { # near_colour <x> <y> <RRGGBB> <tolerance>: yes when each channel there is that close
   python3 -c 'import sys; a, b, t = int(sys.argv[1], 16), int(sys.argv[2], 16), int(sys.argv[3]); print("yes" if all(abs(((a >> s) & 255) - ((b >> s) & 255)) <= t for s in (0, 8, 16)) else "no")' \
     "$(pixel_at "$1" "$2")" "$3" "$4"
@@ -1785,6 +1803,9 @@ play_song() { # play_song <name> <keys|no-keys>: from the room to the results, t
   sleep 4
   alive
   shot "$1"
+  # The dancers stand on the stage right of the note panel (the starter set's still camera of
+  # tests/support/starter/StageCameras), each as a person.
+  looks_human "the song's dancers ($1)" 315 0 800 570
   # Some measures in: notes, long notes and the score on the panel and beside it, the dancers
   # in another step of their dance.
   sleep 9
@@ -1835,6 +1856,11 @@ play_song() { # play_song <name> <keys|no-keys>: from the room to the results, t
 lobby=$(seen "got message 2002")
 leaves=$(seen "got message 3005")
 enter_room room-before-song
+# The room as a person sees it: 开始 (the starter layout's start at (404, 466), 92 x 30) shows its
+# caption, and the player's dancer, whom the room's camera follows into the stage's middle,
+# stands there as a person.
+captioned "the room's 开始" 404 466 496 496
+looks_human "the room's own dancer" 250 140 550 460
 play_song song keys
 play_song song-unplayed no-keys
 # The player's results row (the first, at (60, 90) to (740, 134)): counts, combo and score.
@@ -1896,7 +1922,9 @@ wait_more "the couple song's ready report" "got message 4027" "$readies"
 sleep 4
 alive
 shot couple-song
-wait_more "the couple results' end report" "got message 4016" "$ends"
+# The couple song ends when both partners are out or at its end, 70 s after its start: more than a
+# step's time when the partner plays on.
+STEP_SECONDS=$((STEP_SECONDS + 80)) wait_more "the couple results' end report" "got message 4016" "$ends"
 sleep 4
 alive
 shot couple-results
@@ -1992,6 +2020,8 @@ shot vz-song
 sleep 5
 alive
 shot vz-song-playing
+# The dancers stand over the arrow display (its judge bar and boards from y 350), each as a person.
+looks_human "the second-style song's dancers" 240 0 760 350
 STEP_SECONDS=$((STEP_SECONDS + 60)) wait_more "the second-style song's end report" "got message 4016" "$ends"
 touch "$out/vz-over"
 wait "$player" || fail "the second-style song's player failed: $(cat "$out/vz-keys.txt")"
@@ -2017,13 +2047,14 @@ leg 4 from_lobby
 # (3065 {01}) and the first-aid pill (type0, 3067 {01}); the slots show them and the balance
 # follows. The chat line "mirror" brings the magic mirror the player used on himself (its line,
 # the dancer in preset outfit 1), "letter" the letter's window; Escape leaves. The item panel's items
-# (道具1 .. 道具15) stand three a row on the stage's right (tests/support/starter/RoomLayout).
+# (each its picture with its price) stand three a row in the panel on the stage's right, from
+# (604, 216), 64 apart and 26 a row (tests/support/starter/RoomScreenLayout).
 lobby=$(seen "got message 2002")
 leaves=$(seen "got message 3005")
 enter_room item-room 139
-click 634 250          # type3, the smoke
+click 616 254          # type3, the smoke
 wait_peer "the smoke bought" "got message 3065 with body \[01\]"
-click 634 226          # type0, the first-aid pill
+click 616 228          # type0, the first-aid pill
 wait_peer "the pill bought" "got message 3067 with body \[01\]"
 sleep 1
 alive
@@ -2049,22 +2080,22 @@ wait_more "the item room's leave request" "got message 3005" "$leaves"
 back_to_lobby_view "the lobby after the item room" "$lobby"
 
 # The free-mode room ("键盘高手", room 6, the list's fifth slot: the kind-2 room first, then the
-# waiting rooms by number; docs/room.md "Free mode"): the panel over the stage's top right shows the bonus of two
+# waiting rooms by number; docs/room.md "Free mode"): the panel at the foot of the left column shows the bonus of two
 # players and, to the player (a guest), the level choice, whose right arrow steps the difficulty;
 # the interface's hide button takes the panel away, the show button (shown once the slides are
 # done) brings it back; Escape leaves.
 lobby=$(seen "got message 2002")
 leaves=$(seen "got message 3005")
 enter_room free-room 139 292
-click 774 112          # FMLvlSelR, the difficulty one up
+click 180 438          # FMLvlSelR, the difficulty one up
 sleep 1
 alive
 shot free-room-level
-click 36 322           # uihide
+click 36 250           # uihide
 sleep 1
 alive
 shot free-room-hidden
-click 100 322          # uidisplay
+click 100 250          # uidisplay
 sleep 1
 alive
 shot free-room-shown
@@ -2084,7 +2115,7 @@ leaves=$(seen "got message 3005")
 queries=$(seen "got message 13041")
 enter_room house-room 393 292
 wait_peer "the house room" "got message 3002 with body \[07 00 00 00\]"
-click 185 397          # pot 2's box, in the gap between two rows of the grid's cells (a label takes a press)
+click 185 397          # pot 2's box (no control of the room stands over the pots)
 wait_more "the pot's query" "got message 13041" "$queries"
 sleep 1
 alive
@@ -2167,8 +2198,8 @@ shot house-room-after-games
 # Pot 3 is empty: a click on it (the brown pot right of pot 2's green sprout) asks about the
 # pots (13041) and the plant panel opens (the starter panel at (200, 80)); > (at (540, 222))
 # chooses the next plant, 金叶 (the J box at (350, 440)) pays in gold leaves and 种植 (at
-# (350, 477)) plants (13039 for pot 3); the peer's 13040 plants 红玫瑰 there. The room's grid of
-# cells lies partly over the pot, and a cell takes a press: other points of the pot are tried.
+# (350, 477)) plants (13039 for pot 3); the peer's 13040 plants 红玫瑰 there. A loaded machine's
+# press may come as the pot is being drawn: other points of the pot are tried.
 queries=$(seen "got message 13041")
 for spot in "290 388" "290 385" "286 385" "294 385" "281 406"; do
   read -r px py <<<"$spot"
@@ -2193,7 +2224,7 @@ shot house-room-planted
 house_room_tasks
 # The sofa (scene 40's object 7, a blue box right of the third pot): a press asks to sit (4123 {1}),
 # the peer's 4124 seats the player at place 1.
-click 467 397          # the sofa's box, in a gap between two rows of the grid's cells
+click 467 397          # the sofa's box
 wait_peer "the sofa" "got message 4123 with body \[01 00 00 00\]"
 sleep 1
 alive
@@ -2555,19 +2586,19 @@ click 450 342          # 关闭 of the notice
 sleep 1
 click 628 87 2         # X of the rainbow dialog
 alive
-# The player pop menu (docs/room.md): a right press on 阿杰's seat (AvatarCtl2, 2号位 on the
-# starter layout's top row at (276, 4), 42 x 20) opens the menu at the pointer; its third visible item,
+# The player pop menu (docs/room.md): a right press on 阿杰's seat (AvatarCtl2, 2号位 over the foot
+# of the second seat card's portrait, at (104, 62), 42 x 20) opens the menu at the pointer; its third visible item,
 # 删除好友 (27 pixels a row), asks the server (2035), whose answer (2036) shows its text, closed
 # with 关闭. The chat line "promoter" brings 小舞's promoter invitation (4504); 否 answers it
 # (4505 {1, 小舞, 77}) and the server's 4506 shows its notice, closed with 关闭.
-xdotool mousemove 297 14
+xdotool mousemove 125 72
 sleep 0.3
 xdotool click 3
 sleep 1
 alive
 shot room-pop-menu
 drops=$(seen "got message 2035")
-click 345 80           # 删除好友
+click 173 138          # 删除好友
 wait_more "the friend dropped from the room's menu" "got message 2035" "$drops"
 sleep 1
 alive
@@ -2591,13 +2622,13 @@ click 450 342          # 关闭 of the notice
 # seventh visible row) asks for his certificate (6518 {阿杰}); the answer (6519: ring 7, both
 # partners) draws it read-only, and its 关闭 (CateQuitBtn of the starter layout
 # CertificateDlg\CertificateDlg.xml: the dialog at (100, 30)) closes it.
-xdotool mousemove 297 14
+xdotool mousemove 125 72
 sleep 0.3
 xdotool click 3
 sleep 1
 alive
 certificates=$(seen "got message 6518")
-click 345 188          # 爱情证书
+click 173 246          # 爱情证书
 wait_more "the certificate from the room's menu" "got message 6518" "$certificates"
 sleep 2
 alive
@@ -2680,12 +2711,12 @@ alive
 # first bracelet (15034) and the give list (15004), answered with box 102101, bracelet 102005
 # engraved "永结同心" and the three gifts. Its X closes it.
 cards=$(seen "got message 2037")
-xdotool mousemove 297 14
+xdotool mousemove 125 72
 sleep 0.3
 xdotool click 3
 sleep 1
 alive
-click 345 26           # 查看信息
+click 173 84           # 查看信息
 wait_more "阿杰's card" "got message 2037" "$cards"
 sleep 2
 alive
@@ -2765,7 +2796,7 @@ click 575 123 2        # X of the list: back to the pool
 click 575 123 1        # X of the pool
 alive
 # The baby dialog (docs/couple-dialogs.md): a right press on the player's own seat (AvatarCtl1,
-# 1号位 at (230, 4), 42 x 20) opens the player menu with the own entries (查看信息, 宝宝信息,
+# 1号位 over the first card's portrait's foot at (2, 62), 42 x 20) opens the player menu with the own entries (查看信息, 宝宝信息,
 # 互动动作, 爱情证书, 27 pixels a row, the menu at the pointer); 宝宝信息 opens the baby dialog
 # (the starter layout Baby\BabyInfoDlg.xml: the dialog at (150, 60)), which asks for the babies
 # and their items (11500, 11512). The peer's born baby 豆豆 enables 我的宝宝, whose page shows the
@@ -2773,13 +2804,13 @@ alive
 # closes it.
 babies=$(seen "got message 11500")
 babyitems=$(seen "got message 11512")
-xdotool mousemove 251 14
+xdotool mousemove 23 72
 sleep 0.3
 xdotool click 3
 sleep 1
 alive
 shot room-own-menu
-click 299 54           # 宝宝信息, the menu's second visible row
+click 71 111           # 宝宝信息, the menu's second visible row
 wait_more "the baby dialog's babies" "got message 11500" "$babies"
 wait_more "the baby dialog's items" "got message 11512" "$babyitems"
 sleep 2

@@ -18,6 +18,8 @@
 #include "dialog/results/StatisticPresents.h"
 #include "net/Msg.h"
 #include "state/StateNet.h"
+#include "system/files/Package.h"
+#include "system/render/UIPicMgr.h"
 #include "ui/QelUIMgr.h"
 
 using namespace Ctl2D;
@@ -95,6 +97,9 @@ void CStatisticDlg_VZ::Create()
     const bool pet = PetMode();
     m_layout = pet ? "Statis\\Statistic_VZ_Pet\\QelStatistic_VZ_Pet.xml" : "Statis\\Statistic_VZ\\QelStatistic_VZ.xml";
     LoadDialogLayout(m_layout);
+    SetCurrentPackage("Datas\\UI.bin");
+    if (CUIPicMgr* pics = CUIPicMgr::Get())
+        pics->GetAnimPic(pet ? "Statis\\Statistic_VZ_Pet\\Level.an" : "Statis\\Statistic_VZ\\Level.an", &m_grades);
     if (CQelUIMgr* ui = CQelUIMgr::Get())
         ui->ShowDialogBackground(false);
     for (const char* name : {"NoticeJar", "Noticeact1", "Noticeact2", "Noticeact3"})

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialog/DlgBase.h"
+#include "system/render/TextureMgr.h"
 #include "dialog/results/PlayTimeReminder.h"
 #include "dialog/results/StatisticTables.h"
 
@@ -50,6 +51,8 @@ public:
     int GetRevealStep() const { return m_step; }
     int GetCountdown() const { return m_countdown; }
     const char* GetLayoutPath() const { return m_layout; }
+    // The grade frames of the layout's folder (`Level.an`), which the rows never show.
+    size_t GetGradeFrameCount() const { return m_grades.size(); }
     // None once another screen took the dialog layer (the button went with it).
     Ctl2D::CCtlBase* GetOkButton() const { return IsScreenReplaced() ? nullptr : m_ok; }
 
@@ -87,6 +90,7 @@ private:
 
     IStatisticOwner* m_owner;
     const char* m_layout = "";
+    std::vector<STexRect> m_grades;
     SRow m_rows[statis::kRows];
     uint8_t m_mission;
     uint8_t m_familyResult = 255;

@@ -166,6 +166,25 @@ protected:
     std::unique_ptr<CStatisticStageDlg> stage;
 };
 
+// The win picture in its box with its word 胜利 drawn dark over it, none at its left end (the
+// picture may still be pulsing in, larger than its box, with the word in its middle).
+void ExpectWinPicture(const std::vector<uint32_t>& px)
+{
+    auto dark = [&](int left, int right) {
+        int n = 0;
+        for (int y = testsupport::kStatisWinY + 10; y < testsupport::kStatisWinY + testsupport::kStatisWinH - 10; ++y)
+            for (int x = left; x < right; ++x) {
+                const uint32_t c = px[size_t(y) * 800 + size_t(x)];
+                n += ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF) < 3 * 0x60 ? 1 : 0;
+            }
+        return n;
+    };
+    const int x = testsupport::kStatisWinX;
+    EXPECT_EQ(px[size_t(testsupport::kStatisWinY + 30) * 800 + size_t(x + 10)], testsupport::kStatisWinColour & 0xFFFFFF);
+    EXPECT_GT(dark(x + 40, x + testsupport::kStatisWinW), 20) << "胜利 on the picture";
+    EXPECT_EQ(dark(x + 2, x + 40), 0);
+}
+
 TEST_F(StatisticPixels, SixRevealedRowsWithGradesAndYouWin)
 {
     dlg = std::make_unique<CStatisticDlg>(&owner, 0, 0, 0, 0, 0, 0);
@@ -202,8 +221,7 @@ TEST_F(StatisticPixels, SixRevealedRowsWithGradesAndYouWin)
         EXPECT_EQ(at(testsupport::kStatisRowX + 620, y + 40), testsupport::kStatisRowColour & 0xFFFFFF)
             << "frame of row " << n;
     }
-    EXPECT_EQ(at(testsupport::kStatisWinX + testsupport::kStatisWinW / 2, testsupport::kStatisWinY + 30),
-              testsupport::kStatisWinColour & 0xFFFFFF);
+    ExpectWinPicture(px);
     // The counts, score, hit rate and grade each in a column of their own.
     ExpectRowsApart(6);
 }
@@ -245,8 +263,7 @@ TEST_F(StatisticPixels, StageRowsWithTheirMarksAndYouWin)
                 << "mark " << mark << " of row " << n;
         }
     }
-    EXPECT_EQ(at(testsupport::kStatisWinX + testsupport::kStatisWinW / 2, testsupport::kStatisWinY + 30),
-              testsupport::kStatisWinColour & 0xFFFFFF);
+    ExpectWinPicture(px);
     ExpectRowsApart(5);
 }
 
@@ -277,6 +294,9 @@ TEST_F(StatisticPixels, SecondStyleResultsShowTheirPanelAndOk)
     EXPECT_EQ(at(690, 560), 0x3080C0u) << "the OK button";
     EXPECT_EQ(at(300, 312), 0x101828u) << "no gift window of the plain results";
     ExpectRowsApart(1);
+    // The layout folder's grade frames are taken; the row shows none of them.
+    EXPECT_EQ(vz->GetGradeFrameCount(), size_t(testsupport::kStatisGradeFrames));
+    EXPECT_FALSE(FindDlgCtl("level1")->IsVisible());
     vz.reset();
 }
 

@@ -42,6 +42,8 @@ TEST_F(StatisticVZTest, ReportsTheMissionAndFillsRows)
     EXPECT_EQ(Text("perfect1"), "5");
     EXPECT_EQ(Text("great1"), "4");
     EXPECT_EQ(Text("cool1"), "2");
+    // A row shows no grade.
+    EXPECT_FALSE(Shown("level1"));
     EXPECT_TRUE(Enabled("ok"));
     EXPECT_TRUE(vz->LocalWon());
     for (int i = 0; i < 10; ++i)

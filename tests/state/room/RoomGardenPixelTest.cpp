@@ -58,6 +58,7 @@ TEST_F(RoomGardenPixels, PlantedPotAndItsWaterIndicator)
     room.seatStates[0] = 1;
     room.seatPlayers[0] = m_fx->players->GetOwnInfo();
     room.houseRoom = 1;
+    room.gameMode = 0; // a house room plays no free mode (the session's own default), whose panel would stand here
     room.roomNumber = 0; // the players' records carry room 0, as the session stamps them
     room.houseByteB = 2;
     room.houseId = m_house.houseId = 7;

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "2DControl/CtlBase.h"
+#include "2DControl/CtlLabel.h"
 #include "2DControl/CtlStatic.h"
+#include "2DControl/buttons/CtlButton.h"
 #include "2DControl/effects/EftAnimation.h"
 #include "2DControl/batch/2DBatch.h"
 #include "2DControl/lists/CtlTextList.h"
@@ -78,6 +80,19 @@ protected:
         return testsupport::ReadTarget(m_h.device);
     }
     static uint32_t At(const std::vector<uint32_t>& px, int x, int y) { return px[size_t(y) * 800 + size_t(x)]; }
+    // Song 42 of the keyboard's list, the room's song: its tempo, one level for all three
+    // difficulties and its title.
+    void OfferSong(CSongListMgr& songs, SSongRecord& record, float tempo, uint16_t level, const char* title)
+    {
+        record.SetId(42);
+        std::memcpy(record.bytes + 472, &tempo, 4);
+        const uint16_t levels[3] = {level, level, level};
+        std::memcpy(record.bytes + 476, levels, sizeof levels);
+        std::memcpy(record.bytes + 564, title, std::strlen(title) + 1);
+        songs.m_availableByKind[0].push_back(&record);
+        m_fx->room->keyboardPlay = 1;
+        m_fx->room->songId = 42;
+    }
     testsupport::CUi2DHarness m_h;
     CFakeNetHandler* m_net = nullptr;
     std::unique_ptr<testsupport::CLoginFixture> m_fx;
@@ -142,15 +157,7 @@ TEST_F(RoomScreenPixels, SongTextsAndTheArrivalLineAreDrawn)
     room.seatPlayers[0] = m_fx->players->GetOwnInfo();
     CSongListMgr songs;
     SSongRecord record;
-    record.SetId(42);
-    const float tempo = 188.0f;
-    std::memcpy(record.bytes + 472, &tempo, 4);
-    const uint16_t levels[3] = {8, 8, 8};
-    std::memcpy(record.bytes + 476, levels, sizeof levels);
-    std::memcpy(record.bytes + 564, "Demo Song", 10); // the title
-    songs.m_availableByKind[0].push_back(&record);
-    room.keyboardPlay = 1;
-    room.songId = 42;
+    OfferSong(songs, record, 188.0f, 8, "Demo Song");
     room.scrollSpeedIndex = 4;
     m_fx->Enter(new CStateRoom);
     m_fx->ui->Update();
@@ -162,6 +169,74 @@ TEST_F(RoomScreenPixels, SongTextsAndTheArrivalLineAreDrawn)
         EXPECT_GT(CountNear(px, m_fx->ui->FindCtl(name), 0xFFFFFFFFu, 24), 3) << name;
     // "玩家me(知名度400)闪亮登场" in orange.
     EXPECT_GT(CountNear(px, m_fx->ui->FindCtl("AllChatList"), 0xFFFFA500u, 40), 3);
+}
+
+// What the room writes into its labels (the seats' names, the header, the song, the speed, the
+// mode, the note view) stands in places of its own: no two shown texts lie over each other, and
+// none of them, nor any shown button, stands in the stage's middle, where the dancer the camera
+// follows stands with the expression and the plate over its head.
+TEST_F(RoomScreenPixels, TheRoomsTextsStandApartAndClearOfTheStagesMiddle)
+{
+    CPlayerInfo own;
+    std::snprintf(own.m_name, sizeof(own.m_name), "me");
+    m_fx->players->AddOrUpdatePlayer(own, true, true);
+    CPlayerInfo ann;
+    std::snprintf(ann.m_name, sizeof ann.m_name, "ann");
+    CRoomSession& room = *m_fx->room;
+    room.localSeat = room.hostSeat = 0;
+    room.seatStates[0] = room.seatStates[1] = 1;
+    room.seatPlayers[0] = m_fx->players->GetOwnInfo();
+    room.seatPlayers[1] = &ann;
+    room.roomNumber = 12;
+    std::snprintf(room.roomName, sizeof room.roomName, "%s", "新手乐园");
+    std::snprintf(room.lineName, sizeof room.lineName, "%s", "一区");
+    std::snprintf(room.channelName, sizeof room.channelName, "%s", "双倍三线");
+    room.gameMode = room.savedGameMode = 0;
+    CSongListMgr songs;
+    SSongRecord record;
+    OfferSong(songs, record, 120.0f, 3, "Demo");
+    auto* state = new CStateRoom;
+    m_fx->Enter(state);
+    state->RefreshSongPanel(nullptr);
+    m_fx->ui->Update();
+
+    auto shown = [&](Ctl2D::CCtlBase* c) {
+        for (Ctl2D::CCtlBase* p = c; p; p = p->m_parent)
+            if (!p->IsVisible())
+                return false;
+        return true;
+    };
+    auto box = [](Ctl2D::CCtlBase* c) {
+        Ctl2D::SRectI r{0, 0, c->m_localRect.right - c->m_localRect.left, c->m_localRect.bottom - c->m_localRect.top};
+        c->LocalToScreen(&r);
+        return r;
+    };
+    auto overlap = [](const Ctl2D::SRectI& a, const Ctl2D::SRectI& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    // The stage's middle under the cards and the expression's place over it.
+    const Ctl2D::SRectI middle{310, 150, 490, testsupport::kRoomStageBottom};
+    const Ctl2D::SRectI expression{364, 0, 436, 48};
+    std::vector<std::pair<std::string, Ctl2D::SRectI>> texts;
+    for (const testsupport::SRoomControl& c : testsupport::RoomScreenControls()) {
+        Ctl2D::CCtlBase* control = m_fx->ui->FindCtl(c.name.c_str());
+        if (!control || !shown(control) || c.name == "shortcut" || c.name.rfind("win", 0) == 0 ||
+            c.name.rfind("ui_tranwin", 0) == 0 || c.name == "NormalPanel")
+            continue;
+        const Ctl2D::SRectI r = box(control);
+        EXPECT_FALSE(overlap(r, middle)) << c.name << " stands in the stage's middle";
+        EXPECT_FALSE(overlap(r, expression)) << c.name << " stands where the expression shows";
+        auto* label = dynamic_cast<Ctl2D::CCtlLabel*>(control);
+        const bool button = dynamic_cast<Ctl2D::CCtlButton*>(control) != nullptr;
+        if (label && !button && label->GetText().find_first_not_of(' ') != std::string::npos)
+            texts.emplace_back(c.name, r);
+    }
+    // The seats' names, the header's four, the song's name, level and tempo, the speed, the mode
+    // and the note view at the least.
+    EXPECT_GE(texts.size(), 12u);
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(overlap(texts[i].second, texts[j].second)) << texts[i].first << " over " << texts[j].first;
 }
 
 // Pixels that differ between two frames inside a control's rectangle on the screen.

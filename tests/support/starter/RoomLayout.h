@@ -54,7 +54,9 @@ uint32_t RoomRingColour(int ring);
 uint32_t RoomFlowerKindColour(int kind);
 // A picture of several frames registered under its folder (one texture a frame): the hunt
 // panel's catch balls `room\catchball.an` (none, then the three balls) and their names
-// `room\catchball_name.an` (the three balls), a cell of the screen grid (78 x 8), a colour a frame.
+// `room\catchball_name.an` (the three balls), a colour a frame. (The seats' ready and host marks
+// `Room66.an`, `master.an`, the names' team frame `Team.an` and the song's difficulty
+// `Difficult.an` are the match room's, MatchRoomStarter, 16 x 16.)
 struct SRoomFramePicture {
     const char* folder;
     const char* name; // the registered name (lower case)
@@ -83,20 +85,8 @@ uint32_t RoomCatchBallNameColour(int ball);
 constexpr uint32_t kRoomItemEmptyColour = 0xFF404040u;
 constexpr uint32_t kRoomCheerOnColour = 0xFFF0C020u, kRoomCheerOffColour = 0xFF605020u;
 constexpr uint32_t kRoomLetterOnColour = 0xFFF060A0u, kRoomLetterOffColour = 0xFF603048u;
-// The free-mode panel (`fm_panel`) over the stage's top right corner, its information box
-// (`fm_info`, inside the panel) and its level choice (`fm_level`).
-constexpr int kFreeModePanelX = 600, kFreeModePanelY = 2, kFreeModePanelW = 196, kFreeModePanelH = 136;
-constexpr int kFreeModeInfoX = 4, kFreeModeInfoY = 22, kFreeModeInfoW = 188, kFreeModeInfoH = 60;
-constexpr uint32_t kFreeModePanelColour = 0xFF306048u, kFreeModeInfoColour = 0xFF60A080u,
-                   kFreeModeLevelColour = 0xFF405868u;
-constexpr uint32_t kRoomBackTop = 0xFF1A2A44u, kRoomBackBottom = 0xFF2C4668u;
 // The background covers the screen below this line; the stage above it stays open.
 constexpr int kRoomStageBottom = 460;
-// The cells of the screen's grid over the stage (the controls the room shows now and then): ten
-// columns of 80 x 9, each cell 78 x 8.
-constexpr int kRoomCellW = 78, kRoomCellH = 8;
-constexpr int RoomCellX(int cell) { return 2 + (cell % 10) * 80; }
-constexpr int RoomCellY(int cell) { return 2 + (cell / 10) * 9; }
 // The band under the stage: the chat on the left (the list `AllChatList` on `room_chat_list`, the
 // line `ChatEdit` on `room_chat_edit` and 发送 beside it), and the captioned buttons a player uses
 // all the time on the right, four rows of four on `room_big` (开始 准备 取消准备 选歌 / 改名 邀请
@@ -105,10 +95,40 @@ constexpr int kRoomChatX = 6, kRoomChatW = 388, kRoomChatListH = 96;
 constexpr int kRoomChatLineY = 566, kRoomChatLineW = 300, kRoomChatLineH = 28;
 constexpr int kRoomButtonsX = 404, kRoomButtonsY = 466, kRoomButtonW = 92, kRoomButtonH = 30;
 constexpr int kRoomButtonPitchX = 98, kRoomButtonPitchY = 33;
-// The buttons the room shows now and then over the stage's edges (the seats, the song and note
-// choice with the note views' drop-down, the tools, the item panel) on `room_small`, light at
-// its top and darker at its bottom.
+// The buttons the room shows now and then (the seats, the teams, the song and note choice, the
+// tools, the item panel) on `room_small` and the pictures of their sizes, light at the top and
+// darker at the bottom, with dark captions.
 constexpr uint32_t kRoomSmallButtonTop = 0xFFE8F0F8u, kRoomSmallButtonBottom = 0xFFA8C0D8u;
+// The six seats' cards along the top, three left and three right of the middle (x 306 .. 494),
+// which stays open for the expression a pet or an item plays over the head of the dancer in the
+// stage's middle and, under it, that dancer's plate: each the seat's portrait (`AvatarView%d`,
+// the room's 99 x 80 drawing of the dancer's head) with its marks, and over its foot the seat's
+// button (N号位) and the player's name.
+constexpr int kRoomSeatCardW = 100, kRoomSeatCardH = 80, kRoomSeatCardY = 2;
+constexpr int RoomSeatCardX(int seat) { return seat < 3 ? 2 + seat * 102 : 494 + (seat - 3) * 102; }
+constexpr uint32_t kRoomSeatCardColour = 0xFF1C2C48u;
+// The ready and host marks over a card's portrait.
+constexpr uint32_t kRoomMarkSide = 16;
+// Beside the expression's place, under the top's middle: the timers, the room's badges and its
+// item slot.
+constexpr int kRoomCornerLeftX = 306, kRoomCornerRightX = 438;
+// Under the seat cards three rows on each side: on the left the look and team buttons, the note
+// view, the scene, mode and music title; on the right the room's header (`RoomHeader`: number,
+// name, line, channel) and the song (name, level, tempo, difficulty), its scroll speed and hit
+// effect (`SongPanel`).
+constexpr int kRoomOptionRowY = 84, kRoomOptionRowPitch = 20;
+constexpr int kRoomSongPanelX = 498, kRoomSongPanelW = 300;
+constexpr uint32_t kRoomHeaderColour = 0xFF203858u;
+// The free-mode panel at the foot of the left column (`fm_panel`), its information box (`fm_info`,
+// inside the panel) and its level choice (`fm_level`).
+constexpr int kFreeModePanelX = 6, kFreeModePanelY = 338, kFreeModePanelW = 196, kFreeModePanelH = 120;
+constexpr int kFreeModeInfoX = 4, kFreeModeInfoY = 22, kFreeModeInfoW = 188, kFreeModeInfoH = 56;
+constexpr uint32_t kFreeModePanelColour = 0xFF306048u, kFreeModeInfoColour = 0xFF60A080u,
+                   kFreeModeLevelColour = 0xFF405868u;
+constexpr uint32_t kRoomBackTop = 0xFF1A2A44u, kRoomBackBottom = 0xFF2C4668u;
+// The room's notice (`NoticeDlg`) over the stage, its text and 关闭.
+constexpr int kRoomNoticeX = 250, kRoomNoticeY = 180, kRoomNoticeW = 300, kRoomNoticeH = 90;
+constexpr uint32_t kRoomNoticeColour = 0xFF283850u;
 
 // The player pop menu `Room\PopMenu.xml`: `Pop_SPMenu` with its ten items of 96 x 25 in one
 // picture (`room_popitem`), 27 pixels apart.
@@ -119,6 +139,7 @@ constexpr uint32_t kRoomPopItemColour = 0xFFD08830u;
 constexpr int kRoomHonourPanelW = 230, kRoomHonourPanelH = 110;
 constexpr uint32_t kRoomHonourColour = 0xFF7040A0u;
 
+// The room screen as a game screen (RoomScreenLayout.cpp).
 std::string RoomScreenLayout();
 std::string RoomMotionPopLayout();
 // The player menu's items show `picture` (of the folder of the layout's own place).

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "avatar/AvatarTextureNames.h"
 #include "support/files/ArchiveWriter.h"
 #include "support/files/ImageFixtures.h"
 #include "support/files/SceneFiles.h"
@@ -416,6 +417,17 @@ void AddStarterDancers(ArchiveWriter& archive)
             archive.Add(fixture::PackageMember(kAvatarPackage, stem + ".dds"),
                         Texture(StarterPresetCoatColour(preset, sex)));
         }
+    }
+    // The eye blink shows the blink faces of the player's skin colour on the face's block in turn
+    // (open, half closed, closed); they keep the face's colour, so that a dancer's face stays its
+    // colour instead of turning untextured white at its first blink.
+    for (uint8_t sex : {uint8_t(0), uint8_t(1)}) {
+        std::set<std::string> faces;
+        for (int skin = 0; skin < avatar_tex::kSkinColors; ++skin)
+            for (int step = 0; step < avatar_tex::kBlinkFaceCount; ++step)
+                faces.insert(avatar_tex::BlinkFace(skin, step, sex == 1));
+        for (const std::string& face : faces)
+            archive.Add(fixture::PackageMember(kAvatarPackage, face), Texture(StarterPartColour(sex, 0)));
     }
     archive.Add(fixture::PackageMember(kAvatarPackage, std::string(kBangleStem) + ".msh"), BangleMesh());
     archive.Add(fixture::PackageMember(kAvatarPackage, std::string(kBangleStem) + ".dds"),

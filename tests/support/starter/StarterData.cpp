@@ -1,5 +1,6 @@
 #include "support/starter/StarterData.h"
 #include "support/starter/CoupleStarter.h"
+#include "support/starter/StageCameras.h"
 #include "support/MadeOnce.h"
 #include "support/starter/HouseDialogsStarter.h"
 #include "support/starter/StatisLayouts.h"
@@ -448,6 +449,8 @@ void BuildStarterData(ArchiveWriter& archive)
     AddMyHouseStarterFiles(archive);
     // The couple game's photo tracks (the replay's photo moment flies them too).
     AddCoupleStarterFiles(archive);
+    // The song stages' camera lists.
+    AddStageCameras(archive);
     // The replay's screens and picture folders.
     for (const auto& [member, bytes] : ReplayFiles())
         archive.Add("UI\\" + member, bytes);

@@ -128,7 +128,9 @@ void Headings(LayoutWriter& w, EStatisLayout kind)
         if (kind != EStatisLayout::kSecondStyle)
             heading("HeadHit", "命中率", kStatisHitX, kStatisHitW);
     }
-    heading("HeadLevel", "评价", kStatisLevelX - kStatisRowX, int(kStatisGradeW));
+    // The second style's rows show no grade: its dialog hides their grade pictures.
+    if (kind != EStatisLayout::kSecondStyle)
+        heading("HeadLevel", "评价", kStatisLevelX - kStatisRowX, int(kStatisGradeW));
 }
 } // namespace
 
@@ -189,11 +191,13 @@ std::string StatisticLayout(EStatisLayout kind)
         w.Leaf("Label", With(Box(n[0], x, 440, 60, 24), {{"color", "0xFFFFFFFF"}}));
         x += 70;
     }
-    // The win and lose pictures pulse in from their own boxes.
-    const char* outcomes[][3] = {{"YouWin", "statis_win", "scalewin"}, {"YouLose", "statis_lose", "scalelose"}};
+    // The win and lose pictures pulse in from their own boxes, each with its word.
+    const char* outcomes[][5] = {{"YouWin", "statis_win", "scalewin", "胜利", "0xFF302000"},
+                                 {"YouLose", "statis_lose", "scalelose", "失败", "0xFFFFFFFF"}};
     for (const auto& o : outcomes) {
         w.Open("Window", Box(std::string(o[0]) + "Box", kStatisWinX, kStatisWinY, kStatisWinW, kStatisWinH));
-        w.Leaf("Label", With(Box(o[0], 0, 0, kStatisWinW, kStatisWinH), {{"background", o[1]}}));
+        w.Leaf("Label", With(Box(o[0], 0, 0, kStatisWinW, kStatisWinH),
+                             {{"background", o[1]}, {"labeltext", o[3]}, {"color", o[4]}, {"align", "center"}}));
         w.Open("Effects");
         w.Leaf("Scale", {{"name", o[2]}, {"start_ratex", "1.5"}, {"start_ratey", "1.5"}, {"end_ratex", "1"},
                          {"end_ratey", "1"}, {"elapse", "50"}, {"period", "300"}});
@@ -341,15 +345,19 @@ static std::vector<std::pair<std::string, std::string>> MakeStatisFiles()
         files.push_back({pictureFolder + "ani.dat", Str(UIAniBytes(pictures))});
         files.push_back({pictureFolder + "ann.dat", Str(UIAnnBytes(pictures))});
     }
-    std::string strip;
-    for (int f = 0; f < 21; ++f) {
-        char name[32];
-        std::snprintf(name, sizeof name, "Level%02d.png", f);
-        strip += std::string(name) + "\r\n";
-        files.push_back({folder + name,
-                         Str(PngBytes(kStatisGradeW, kStatisGradeH, Block(kStatisGradeW, kStatisGradeH, StatisGradeColour(f))))});
+    // The grade frames, which the plain results show by hit rate; the second style's dialogs take
+    // their layout folder's frames too (and show none).
+    for (const std::string& gradeFolder : {folder, std::string("Statis\\Statistic_VZ\\"), std::string("Statis\\Statistic_VZ_Pet\\")}) {
+        std::string strip;
+        for (int f = 0; f < kStatisGradeFrames; ++f) {
+            char name[32];
+            std::snprintf(name, sizeof name, "Level%02d.png", f);
+            strip += std::string(name) + "\r\n";
+            files.push_back({gradeFolder + name, Str(PngBytes(kStatisGradeW, kStatisGradeH,
+                                                              Block(kStatisGradeW, kStatisGradeH, StatisGradeColour(f))))});
+        }
+        files.push_back({gradeFolder + "Level.an", strip});
     }
-    files.push_back({folder + "Level.an", strip});
     const struct {
         const char* folder;
         const char* name;

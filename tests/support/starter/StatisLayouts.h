@@ -36,7 +36,9 @@ constexpr int kStatisHitX = 510, kStatisHitW = 64, kStatisGiftX = 624, kStatisGi
 // The stage marks of row n: five squares where the other rows show their counts, from
 // x = kStatisPassX at StatisRowY(n) + 4; the award frames' side.
 constexpr int kStatisPassX = kStatisRowX + kStatisCountX, kStatisPassSide = 10, kStatisAwardSide = 48;
-// Colour of grade frame 0..20 (each frame one colour with a white top line).
+// Colour of grade frame 0..20 (each frame one colour with a white top line), in the plain
+// results' folder and the second style's two results folders.
+constexpr int kStatisGradeFrames = 21;
 uint32_t StatisGradeColour(int frame);
 constexpr uint32_t kStatisGradeW = 40, kStatisGradeH = 24;
 // Colours of the row frame and the win picture.
