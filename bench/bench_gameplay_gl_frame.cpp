@@ -8,6 +8,8 @@
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/release/bench/bench_gameplay_gl_frame
 #include "GameplayBenchRoom.h"
 
+#include <sys/resource.h>
+
 #include "2DControl/CtlStatic.h"
 #include "avatar/AvatarModel.h"
 #include "support/render/Ui2DHarness.h"
@@ -24,6 +26,14 @@ namespace bench_gameplay_gl_frame {
 namespace {
 
 using gameplaybench::SBigRoom;
+
+// CPU time of the whole process (every thread, the renderer's included), in ms.
+double ProcessCpuMs()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) * 1e-3;
+}
 
 constexpr uint32_t kPartVertices = 3000;
 
@@ -119,6 +129,7 @@ void BM_GameplayFrameSixDancersOpenGL(benchmark::State& s)
     };
     // The first frame makes the driver build its programs: not part of the frame cost.
     frame();
+    const double cpuBefore = ProcessCpuMs();
     for (auto _ : s) {
         frame();
         if (st->GetPlayPhase() != CStateGameplay::PLAY_PLAYING) {
@@ -126,6 +137,9 @@ void BM_GameplayFrameSixDancersOpenGL(benchmark::State& s)
             break;
         }
     }
+    // On a shared machine the frame rate follows the load; the CPU the frame costs all threads
+    // together (the software renderer's rasterising threads do most of it) varies less.
+    s.counters["process_cpu_ms"] = s.iterations() ? (ProcessCpuMs() - cpuBefore) / double(s.iterations()) : 0.0;
     s.counters["frames_per_s"] = benchmark::Counter(double(s.iterations()), benchmark::Counter::kIsRate);
     s.counters["dressed_dancers"] = double(dressed);
     s.counters["notes"] = note ? double(note->GetNoteSerialCount()) : 0.0;

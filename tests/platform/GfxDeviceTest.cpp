@@ -117,6 +117,47 @@ TEST_F(DeviceFixture, BadArgumentsAreRefused)
     EXPECT_EQ(t, nullptr);
 }
 
+// The ranges a static index buffer's draws read are checked anew after each write to it.
+TEST_F(DeviceFixture, IndicesWrittenAfterADrawAreCheckedAtTheNextDraw)
+{
+    VertexBuffer* vb = nullptr;
+    IndexBuffer* ib = nullptr;
+    ASSERT_EQ(device->CreateVertexBuffer(4 * sizeof(Vtx), USAGE_WRITEONLY, 0, POOL_MANAGED, &vb), OK);
+    ASSERT_EQ(device->CreateIndexBuffer(12 * 2, USAGE_WRITEONLY, FMT_INDEX16, POOL_MANAGED, &ib), OK);
+    auto write = [ib](uint32_t at, std::initializer_list<uint16_t> values) {
+        uint16_t* idx = nullptr;
+        ASSERT_EQ(ib->Lock(at * 2, uint32_t(values.size() * 2), reinterpret_cast<void**>(&idx), 0), OK);
+        std::copy(values.begin(), values.end(), idx);
+        ib->Unlock();
+    };
+    write(0, {0, 1, 2, 2, 1, 3, 0, 1, 2, 2, 1, 3});
+    device->SetFVF(FVF_XYZ | FVF_DIFFUSE | FVF_TEX1);
+    device->SetStreamSource(0, vb, 0, sizeof(Vtx));
+    device->SetIndices(ib);
+    ASSERT_EQ(device->BeginScene(), OK);
+    auto draw = [this](uint32_t start) { return device->DrawIndexedPrimitive(PT_TRIANGLELIST, 0, 0, 4, start, 2); };
+    EXPECT_EQ(draw(0), OK);
+    EXPECT_EQ(draw(6), OK);
+    EXPECT_EQ(draw(0), OK);
+    // An index past the four vertices in the second quad: that range is refused, the first not.
+    write(10, {4});
+    EXPECT_EQ(draw(6), ERR_INVALIDCALL);
+    EXPECT_EQ(draw(0), OK);
+    EXPECT_EQ(draw(6), ERR_INVALIDCALL);
+    write(10, {3});
+    EXPECT_EQ(draw(6), OK);
+    // And one past them in the first.
+    write(0, {0, 1, 2, 2, 1, 5});
+    EXPECT_EQ(draw(0), ERR_INVALIDCALL);
+    EXPECT_EQ(draw(6), OK);
+    device->EndScene();
+    EXPECT_EQ(recorder->CountOf(RecordedCall::Draw), 6u);
+    device->SetStreamSource(0, nullptr, 0, 0);
+    device->SetIndices(nullptr);
+    vb->Release();
+    ib->Release();
+}
+
 TEST_F(DeviceFixture, DrawsAreCheckedAgainstTheirBuffers)
 {
     VertexBuffer* vb = nullptr;

@@ -698,7 +698,13 @@ Result Device::Draw(PrimitiveType type, uint32_t primitiveCount, const void* upV
         }
         call.indexFormat = fmt;
         uint32_t lo, hi;
-        ScanIndices(data, fmt, count, &lo, &hi);
+        // Indices of a buffer that is not dynamic reach the back end as they were at the unlock
+        // (it mirrors them then), so a range scanned since then holds.
+        IndexBuffer* kept = call.indexBuffer && !(call.indexBuffer->GetUsage() & USAGE_DYNAMIC) ? call.indexBuffer : nullptr;
+        if (!kept || !kept->FindScannedRange(start, count, &lo, &hi)) {
+            ScanIndices(data, fmt, count, &lo, &hi);
+            if (kept) kept->KeepScannedRange(start, count, lo, hi);
+        }
         int64_t first = int64_t(baseVertex) + lo;
         int64_t last = int64_t(baseVertex) + hi;
         if (first < 0 || uint64_t(last) >= availableVertices) return ERR_INVALIDCALL;

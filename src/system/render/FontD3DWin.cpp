@@ -419,58 +419,73 @@ void CFontD3DWin::DrawCopies(uint32_t colour, int32_t mode, uint32_t effectColou
         offsets = kThick;
         copies = std::size(kThick);
     }
+    // The copies in the effect colour, then the text, each over every glyph of a group of up to
+    // kGlyphsPerCall glyphs: the quads go to the device in that order, as many to a draw as 16-bit
+    // indices reach. A draw fills its triangles in order, so this is what a draw per copy gives.
     static std::vector<uint16_t> indices;
     static std::vector<SVertexXyz> xyz;
     static std::vector<SVertexRhw> rhw;
-    for (size_t first = 0; first < g_quads.size(); first += kGlyphsPerCall) {
-        const size_t glyphs = std::min(kGlyphsPerCall, g_quads.size() - first);
+    if (indices.size() < kGlyphsPerCall * 6) {
         indices.clear();
-        for (size_t g = 0; g < glyphs; ++g) {
+        for (size_t g = 0; g < kGlyphsPerCall; ++g) {
             const uint16_t i = uint16_t(g * 4);
             for (uint16_t k : {uint16_t(i), uint16_t(i + 1), uint16_t(i + 2), uint16_t(i + 1), uint16_t(i + 3),
                                uint16_t(i + 2)})
                 indices.push_back(k);
         }
+    }
+    rhw.clear();
+    xyz.clear();
+    size_t quads = 0;
+    auto draw = [&] {
+        if (quads == 0)
+            return;
+        if (mode == 2) {
+            m_device->SetFVF(FVF_XYZRHW | FVF_DIFFUSE | FVF_TEX1);
+            m_device->DrawIndexedPrimitiveUP(PT_TRIANGLELIST, 0, uint32_t(rhw.size()), uint32_t(quads * 2),
+                                             indices.data(), FMT_INDEX16, rhw.data(), sizeof(SVertexRhw));
+        } else {
+            m_device->SetFVF(FVF_XYZ | FVF_DIFFUSE | FVF_TEX1);
+            m_device->DrawIndexedPrimitiveUP(PT_TRIANGLELIST, 0, uint32_t(xyz.size()), uint32_t(quads * 2),
+                                             indices.data(), FMT_INDEX16, xyz.data(), sizeof(SVertexXyz));
+        }
+        rhw.clear();
+        xyz.clear();
+        quads = 0;
+    };
+    for (size_t first = 0; first < g_quads.size(); first += kGlyphsPerCall) {
+        const size_t glyphs = std::min(kGlyphsPerCall, g_quads.size() - first);
         for (size_t copy = 0; copy <= copies; ++copy) {
             const bool text = copy == copies;
             const float ox = text ? 0.f : float(offsets[copy].x);
             const float oy = text ? 0.f : float(offsets[copy].y);
             const uint32_t col = text ? colour : effectColour;
-            if (mode == 2) {
-                rhw.clear();
-                for (size_t g = first; g < first + glyphs; ++g) {
-                    const SGlyphQuad& q = g_quads[g];
+            for (size_t g = first; g < first + glyphs; ++g) {
+                if (quads == kGlyphsPerCall)
+                    draw();
+                const SGlyphQuad& q = g_quads[g];
+                if (mode == 2) {
                     rhw.push_back({q.x0 + ox, q.y0 + oy, 0.f, 1.f, col, q.u0, q.v0});
                     rhw.push_back({q.x1 + ox, q.y0 + oy, 0.f, 1.f, col, q.u1, q.v0});
                     rhw.push_back({q.x0 + ox, q.y1 + oy, 0.f, 1.f, col, q.u0, q.v1});
                     rhw.push_back({q.x1 + ox, q.y1 + oy, 0.f, 1.f, col, q.u1, q.v1});
+                } else if (mode == 1) {
+                    // y grows upwards: the glyph's top row goes to the larger y.
+                    xyz.push_back({q.x0 + ox, q.y1 - oy, 0.f, col, q.u0, q.v0});
+                    xyz.push_back({q.x1 + ox, q.y1 - oy, 0.f, col, q.u1, q.v0});
+                    xyz.push_back({q.x0 + ox, q.y0 - oy, 0.f, col, q.u0, q.v1});
+                    xyz.push_back({q.x1 + ox, q.y0 - oy, 0.f, col, q.u1, q.v1});
+                } else {
+                    xyz.push_back({q.x0 + ox, q.y0 + oy, 0.f, col, q.u0, q.v0});
+                    xyz.push_back({q.x1 + ox, q.y0 + oy, 0.f, col, q.u1, q.v0});
+                    xyz.push_back({q.x0 + ox, q.y1 + oy, 0.f, col, q.u0, q.v1});
+                    xyz.push_back({q.x1 + ox, q.y1 + oy, 0.f, col, q.u1, q.v1});
                 }
-                m_device->SetFVF(FVF_XYZRHW | FVF_DIFFUSE | FVF_TEX1);
-                m_device->DrawIndexedPrimitiveUP(PT_TRIANGLELIST, 0, uint32_t(rhw.size()), uint32_t(glyphs * 2),
-                                                 indices.data(), FMT_INDEX16, rhw.data(), sizeof(SVertexRhw));
-            } else {
-                xyz.clear();
-                for (size_t g = first; g < first + glyphs; ++g) {
-                    const SGlyphQuad& q = g_quads[g];
-                    if (mode == 1) {
-                        // y grows upwards: the glyph's top row goes to the larger y.
-                        xyz.push_back({q.x0 + ox, q.y1 - oy, 0.f, col, q.u0, q.v0});
-                        xyz.push_back({q.x1 + ox, q.y1 - oy, 0.f, col, q.u1, q.v0});
-                        xyz.push_back({q.x0 + ox, q.y0 - oy, 0.f, col, q.u0, q.v1});
-                        xyz.push_back({q.x1 + ox, q.y0 - oy, 0.f, col, q.u1, q.v1});
-                    } else {
-                        xyz.push_back({q.x0 + ox, q.y0 + oy, 0.f, col, q.u0, q.v0});
-                        xyz.push_back({q.x1 + ox, q.y0 + oy, 0.f, col, q.u1, q.v0});
-                        xyz.push_back({q.x0 + ox, q.y1 + oy, 0.f, col, q.u0, q.v1});
-                        xyz.push_back({q.x1 + ox, q.y1 + oy, 0.f, col, q.u1, q.v1});
-                    }
-                }
-                m_device->SetFVF(FVF_XYZ | FVF_DIFFUSE | FVF_TEX1);
-                m_device->DrawIndexedPrimitiveUP(PT_TRIANGLELIST, 0, uint32_t(xyz.size()), uint32_t(glyphs * 2),
-                                                 indices.data(), FMT_INDEX16, xyz.data(), sizeof(SVertexXyz));
+                ++quads;
             }
         }
     }
+    draw();
 }
 
 int32_t CFontD3DWin::DrawText(const char* text, int32_t length, Rect* rect, uint32_t format, uint32_t colour,

@@ -1,9 +1,10 @@
 // Text of the font engine drawn by OpenGL on the test display and read back: small text from
-// the face's bitmap strike is crisp with its descenders under the baseline, and large text is
-// drawn whole and centred on the width it is drawn with.
+// the face's bitmap strike is crisp with its descenders under the baseline, thick text is rung in
+// its effect colour, and large text is drawn whole and centred on the width it is drawn with.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -41,7 +42,8 @@ protected:
         m_driver.Restore();
     }
     // Draws one text in white on black with the 2D interface's blending and reads it back.
-    std::vector<uint32_t> Draw(CFontD3DWin& font, const char* text, gfx::Rect rect, uint32_t format, int32_t* glyphs)
+    std::vector<uint32_t> Draw(CFontD3DWin& font, const char* text, gfx::Rect rect, uint32_t format, int32_t* glyphs,
+                               uint32_t effectColour = 0, int32_t effect = FONT_EFFECT_NONE)
     {
         device->BeginScene();
         device->Clear(0, nullptr, gfx::CLEAR_TARGET, 0xFF000000u, 1.0f, 0);
@@ -50,7 +52,7 @@ protected:
         device->SetRenderState(gfx::RS_ALPHABLENDENABLE, 1);
         device->SetRenderState(gfx::RS_SRCBLEND, gfx::BLEND_SRCALPHA);
         device->SetRenderState(gfx::RS_DESTBLEND, gfx::BLEND_INVSRCALPHA);
-        *glyphs = font.DrawText(text, -1, &rect, format, 0xFFFFFFFFu, 2, 0, 0);
+        *glyphs = font.DrawText(text, -1, &rect, format, 0xFFFFFFFFu, 2, effectColour, effect);
         device->EndScene();
         return testsupport::ReadTarget(device);
     }
@@ -111,6 +113,44 @@ TEST_F(FontPixels, TwelvePixelTextIsCrispWithDescendersUnderTheBaseline)
     }
     EXPECT_FALSE(AnyLit(img, rect.left + Width(font, "舞蹈大厅 "), pgy, under, bottom));
     EXPECT_FALSE(AnyLit(img, rect.left, rect.right, bottom, bottom + 4));
+}
+
+// The thick effect: the text over copies of it in the effect colour at every offset of up to two
+// pixels but the four corners; pixels further from the text stay as they were.
+TEST_F(FontPixels, ThickTextIsItsGlyphsOverCopiesInTheEffectColour)
+{
+    CFontD3DWin font(device);
+    ASSERT_TRUE(font.Create("SimSun", 0, 12, 400, false));
+    ASSERT_TRUE(font.GetDC()->Metrics().bitmapStrike);
+    const gfx::Rect rect{20, 20, 780, 60};
+    int32_t glyphs = 0;
+    const std::vector<uint32_t> plain = Draw(font, "大厅 Hall", rect, 0, &glyphs);
+    EXPECT_EQ(glyphs, 6);
+    const uint32_t ring = 0xFF2050C0u;
+    const std::vector<uint32_t> thick = Draw(font, "大厅 Hall", rect, 0, &glyphs, ring, FONT_EFFECT_THICK);
+    EXPECT_EQ(glyphs, 6);
+    ASSERT_EQ(thick.size(), plain.size());
+
+    int text = 0, ringed = 0, wrong = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 800; ++x) {
+            uint32_t expected = 0;
+            if (At(plain, x, y) == 0xFFFFFF) {
+                expected = 0xFFFFFF;
+                ++text;
+            } else {
+                for (int dy = -2; dy <= 2 && !expected; ++dy)
+                    for (int dx = -2; dx <= 2 && !expected; ++dx)
+                        if ((dx || dy) && !(std::abs(dx) == 2 && std::abs(dy) == 2) && x - dx >= 0 && y - dy >= 0 &&
+                            At(plain, x - dx, y - dy) == 0xFFFFFF)
+                            expected = ring & 0xFFFFFF;
+                ringed += expected != 0;
+            }
+            wrong += At(thick, x, y) != expected;
+        }
+    EXPECT_GT(text, 100);
+    EXPECT_GT(ringed, text);
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(FontPixels, LargeTextIsDrawnWholeAndCentredOnItsDrawnWidth)

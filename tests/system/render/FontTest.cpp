@@ -250,20 +250,31 @@ TEST_F(FontTest, MeasureOnlyAlphaAndEffects) {
     EXPECT_EQ(backend->CountOf(RecordedCall::Draw), 0u);
     EXPECT_EQ(font->DrawText("AB", -1, nullptr, FONT_CALCRECT, 0xFFFFFFFF, 2, 0, 0), 0);
 
+    // The copies of an effect and the text go to the device in one draw: as many times the
+    // text's triangles as there are copies and text.
     struct Case {
         uint32_t colour;
         int32_t effect;
         uint32_t draws;
+        uint32_t layers;
     };
-    const Case cases[] = {{0x00FFFFFF, 2, 0}, {0xFFFFFFFF, 0, 1}, {0xFFFFFFFF, 1, 2}, {0xFFFFFFFF, 2, 9},
-                          {0xFFFFFFFF, 3, 21}};
+    const Case cases[] = {{0x00FFFFFF, 2, 0, 0}, {0xFFFFFFFF, 0, 1, 1}, {0xFFFFFFFF, 1, 1, 2}, {0xFFFFFFFF, 2, 1, 9},
+                          {0xFFFFFFFF, 3, 1, 21}};
+    uint32_t textTriangles = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.effect);
         backend->ClearCalls();
         Rect r{0, 0, 300, 40};
         font->DrawText("Hi 中", -1, &r, 0, c.colour, 2, 0xFF000000, c.effect);
         EXPECT_EQ(backend->CountOf(RecordedCall::Draw), c.draws);
+        if (c.draws == 0)
+            continue;
+        ASSERT_FALSE(backend->Calls().empty());
+        if (c.effect == 0)
+            textTriangles = backend->Calls().back().args[1];
+        EXPECT_EQ(backend->Calls().back().args[1], c.layers * textTriangles);
     }
+    EXPECT_GE(textTriangles, 6u); // three glyphs at least
     backend->ClearCalls();
     Rect r{0, 0, 300, 40};
     font->DrawText("Hi", -1, &r, 0, 0xFFFFFFFF, 2, 0, 0);
