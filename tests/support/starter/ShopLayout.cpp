@@ -97,12 +97,22 @@ std::string N(const char* format, int a)
 }
 
 // A row of category check boxes inside a panel, from x on.
-void CategoryRow(SShopWriter& s, std::initializer_list<const char*> names, const char* const* texts = nullptr, int x = 4)
+void CategoryRow(SShopWriter& s, std::initializer_list<const char*> names, const char* const* texts = nullptr, int x = 4,
+                 int y = 4)
 {
     for (const char* name : names) {
-        s.Check(name, x, 4, 40, 20, texts ? *texts++ : "");
+        s.Check(name, x, y, 40, 20, texts ? *texts++ : "");
         x += 42;
     }
+}
+
+// The lists the shop shows one at a time (the goods, the suits, the boutique, the super star and
+// the flash sale) share one box that reaches up to the style row, so that they take turns in one
+// place; what each holds keeps its place on the screen.
+constexpr int kStyleRowY = 66;
+void OpenList(SShopWriter& s, const SShopPlaces& p, const char* name, const char* look = nullptr)
+{
+    s.Open(name, p.listX, kStyleRowY, p.listW, p.listY - kStyleRowY + p.listH, look);
 }
 
 void Panels(SShopWriter& s, const SShopPlaces& p)
@@ -148,14 +158,15 @@ void Panels(SShopWriter& s, const SShopPlaces& p)
     // panel shows ("Star" is the tab's frame the panels' reset hides).
     s.Open("Star", p.listX, p.listY, 10, 10);
     s.Close();
-    s.Open("win_SuperStar", p.listX, p.listY, p.listW, p.listH, "shop_panel");
-    s.Button("BtnStarLeft", 4, 4, 30, 20, "<");
-    s.Button("BtnStarRight", 40, 4, 30, 20, ">");
+    const int above = p.listY - kStyleRowY;
+    OpenList(s, p, "win_SuperStar", "shop_panel");
+    s.Button("BtnStarLeft", 4, above + 4, 30, 20, "<");
+    s.Button("BtnStarRight", 40, above + 4, 30, 20, ">");
     const char* const starParts[] = {"发型", "上衣", "下装", "鞋子", "手套", "表情", "翅膀"};
-    CategoryRow(s, {"Star_hair", "Star_upper", "Star_under", "Star_shoe", "Star_hand", "Star_expr", "Star_wing"}, starParts, 80);
-    s.Leaf("ScrollBarV", "star_scroll", p.listW - 16, 30, 14, 300);
+    CategoryRow(s, {"Star_hair", "Star_upper", "Star_under", "Star_shoe", "Star_hand", "Star_expr", "Star_wing"}, starParts, 80, above + 4);
+    s.Leaf("ScrollBarV", "star_scroll", p.listW - 16, above + 30, 14, 300);
     for (int i = 1; i <= 8; ++i) {
-        const int x = 4 + ((i - 1) % 4) * 112, y = 30 + ((i - 1) / 4) * 150;
+        const int x = 4 + ((i - 1) % 4) * 112, y = above + 30 + ((i - 1) / 4) * 150;
         s.Leaf("AvtShow", N("StarAvtnormal_%d", i), x, y, 108, 90);
         s.Button(N("StarBuynormal_%d", i), x, y + 92, 50, 18, "购买");
         s.Label(N("StarNamenormal_%d", i), x, y + 112, 108, 16);
@@ -173,7 +184,6 @@ void Panels(SShopWriter& s, const SShopPlaces& p)
 // The style tabs stand above the tiles in the window of their list, the goods list's row in
 // normalwin and the suit list's in suitwin: the two rows take turns in one place as their windows
 // do. The windows reach up to the row; the tiles keep their places.
-constexpr int kStyleRowY = 66;
 void StyleRow(SShopWriter& s, const SShopPlaces& p, const char* format)
 {
     for (int i = 0; i < 8; ++i)
@@ -183,7 +193,7 @@ void StyleRow(SShopWriter& s, const SShopPlaces& p, const char* format)
 void GoodsTiles(SShopWriter& s, const SShopPlaces& p)
 {
     const int above = p.listY - kStyleRowY;
-    s.Open("normalwin", p.listX, kStyleRowY, p.listW, above + p.listH);
+    OpenList(s, p, "normalwin");
     StyleRow(s, p, "SubItemType%d");
     for (int i = 1; i <= 8; ++i) {
         const int x = 4 + ((i - 1) % 4) * 116, y = above + 4 + ((i - 1) / 4) * 168;
@@ -206,7 +216,7 @@ void GoodsTiles(SShopWriter& s, const SShopPlaces& p)
         s.Close();
     }
     s.Close();
-    s.Open("suitwin", p.listX, kStyleRowY, p.listW, above + p.listH);
+    OpenList(s, p, "suitwin");
     StyleRow(s, p, "SubSetItemType%d");
     for (int i = 1; i <= 2; ++i) {
         const int x = 4 + (i - 1) * 232;
@@ -223,19 +233,19 @@ void GoodsTiles(SShopWriter& s, const SShopPlaces& p)
         s.Close();
     }
     s.Close();
-    s.Open("Elaboratewin", p.listX, p.listY, p.listW, p.listH, "shop_elaborate");
+    OpenList(s, p, "Elaboratewin", "shop_elaborate");
     for (int t = 0; t < 4; ++t) {
         const int x = 4 + t * 116;
-        s.Check(N("Elaborate%d", t), x, 4, 112, 300, N("精品%d", t + 1));
+        s.Check(N("Elaborate%d", t), x, above + 4, 112, 300, N("精品%d", t + 1));
         const std::string tab = std::to_string(t);
         for (const char* layer : {"normal", "bright", "selected", "selectedMovein"})
             for (int n = 0; n < 2; ++n) {
                 const std::string name = "e" + tab + "_" + layer + "_" + std::to_string(n);
-                s.Leaf("Window", name, x + n * 56, 4, 56, 20);
+                s.Leaf("Window", name, x + n * 56, above + 4, 56, 20);
             }
     }
-    s.Button("buyElaborate", 4, 310, 60, 22, "购买");
-    s.Button("presentElaborate", 70, 310, 60, 22, "赠送");
+    s.Button("buyElaborate", 4, above + 310, 60, 22, "购买");
+    s.Button("presentElaborate", 70, above + 310, 60, 22, "赠送");
     s.Close();
     s.Leaf("ScrollBarV", "shop_scroll", p.listX + p.listW + 2, p.listY, 14, p.listH);
     s.Leaf("ScrollBarV", "ela_shop_scroll", p.listX + p.listW + 2, p.listY, 14, p.listH);
@@ -302,21 +312,22 @@ void RightColumn(SShopWriter& s)
 // the right. The sale's windows live in the panel, so that the shop shows them only with it.
 void FlashSale(SShopWriter& s, const SShopPlaces& p)
 {
-    s.Open("SpecialBuyWin", p.listX, p.listY, p.listW, p.listH, "shop_flashsale");
+    const int top = p.listY - kStyleRowY; // the panel reaches up to the style row, its contents stay
+    OpenList(s, p, "SpecialBuyWin", "shop_flashsale");
     // Before the sale and while it runs: the two words take turns in one place.
-    InOwnPlace(s.w, "begintime", 8, 6, 60, 16, [&](LayoutWriter&) { s.Label("begintime", 0, 0, 60, 16, "距开始"); });
-    InOwnPlace(s.w, "leavetime", 8, 6, 60, 16, [&](LayoutWriter&) { s.Label("leavetime", 0, 0, 60, 16, "剩余"); });
-    s.Label("SpecialWaitLabel", 72, 6, 100, 16);
+    InOwnPlace(s.w, "begintime", 8, top + 6, 60, 16, [&](LayoutWriter&) { s.Label("begintime", 0, 0, 60, 16, "距开始"); });
+    InOwnPlace(s.w, "leavetime", 8, top + 6, 60, 16, [&](LayoutWriter&) { s.Label("leavetime", 0, 0, 60, 16, "剩余"); });
+    s.Label("SpecialWaitLabel", 72, top + 6, 100, 16);
     int x = 180;
     for (const char* label : {"startTimeH", "startTimeM", "startTimeS"}) {
-        s.Label(label, x, 6, 26, 16);
+        s.Label(label, x, top + 6, 26, 16);
         x += 30;
     }
     // The goods' picture under the button that takes the pointer, as on the goods tiles.
-    s.Leaf("AvtShow", "avtSpecialProduct", 8, 30, 100, 100);
-    s.Over("SpecialProduct", 8, 30, 100, 100);
-    s.Label("PriceNum", 8, 134, 100, 16);
-    int y = 30;
+    s.Leaf("AvtShow", "avtSpecialProduct", 8, top + 30, 100, 100);
+    s.Over("SpecialProduct", 8, top + 30, 100, 100);
+    s.Label("PriceNum", 8, top + 134, 100, 16);
+    int y = top + 30;
     for (const char* label : {"ProductName", "ProductLv", "Price", "SpecialPrice", "Percent", "CashSave", "ProductCashSave",
                               "CanBuyCount", "ProductSaled", "ProductLeave"}) {
         s.Label(label, 112, y, 120, 16);
@@ -324,15 +335,15 @@ void FlashSale(SShopWriter& s, const SShopPlaces& p)
             s.Label("PriceX", 112, y + 7, 60, 2);
         y += 18;
     }
-    s.Open("SpecialBuyingWin", 8, 300, 220, 30);
+    s.Open("SpecialBuyingWin", 8, top + 300, 220, 30);
     s.Button("SpecialBuy", 0, 0, 60, 24, "抢购");
     s.Button("SpecialSend", 70, 0, 60, 24, "赠送");
     s.Close();
-    s.Open("SpecialWaitingWin", 8, 300, 220, 30);
+    s.Open("SpecialWaitingWin", 8, top + 300, 220, 30);
     s.Close();
-    s.Leaf("AvtShow", "avtNextSpecialProduct", 240, 30, 100, 100);
-    s.Over("NextSpecialProduct", 240, 30, 100, 100);
-    y = 30;
+    s.Leaf("AvtShow", "avtNextSpecialProduct", 240, top + 30, 100, 100);
+    s.Over("NextSpecialProduct", 240, top + 30, 100, 100);
+    y = top + 30;
     for (const char* label : {"NextProductName", "NextProductLv", "NextProductTime", "NextProductBuyCount", "NextPrice",
                               "NextSpecialPrice", "NextPercent", "NextCashSave", "NextProductLeave"}) {
         s.Label(label, 344, y, 120, 16);
