@@ -8,6 +8,7 @@
 #include "net/NetHandler.h"
 #include "state/StateNet.h"
 #include "support/CloseQuestion.h"
+#include "support/HangGuard.h"
 #include "support/RootMouse.h"
 #include "support/RootTestUi.h"
 #include "support/net/TestPeer.h"
@@ -32,7 +33,7 @@ void StartRootRoomRun(CTestPeer* peer, uint64_t ms)
 {
     RootRoomRun() = SRootRoomRun();
     RootRoomRun().peer = peer;
-    RootRoomRun().deadline = SDL_GetTicks64() + ms;
+    RootRoomRun().deadline = HangGuardDeadline(ms);
 }
 
 void RootRoomFail(const std::string& what)

@@ -1896,7 +1896,8 @@ wait_more "the couple song's ready report" "got message 4027" "$readies"
 sleep 4
 alive
 shot couple-song
-wait_more "the couple results' end report" "got message 4016" "$ends"
+# The starter song lasts 70 s, longer than a step's time after its ready report.
+STEP_SECONDS=$((STEP_SECONDS + 80)) wait_more "the couple results' end report" "got message 4016" "$ends"
 sleep 4
 alive
 shot couple-results
