@@ -134,19 +134,20 @@ run_fuzz_all() {
 
 # Each benchmark source's benchmarks once, briefly and with a time-out, in a process of their own
 # (build/test/bench/bench_<name>, a link to the one benchmark program, runs that source's), so
-# that a benchmark that aborts or hangs fails the test run (timings are ./dev.sh bench's). One X
-# server serves them all. The program links the system's benchmark library, built without the
+# that a benchmark that aborts or hangs fails the test run (timings are ./dev.sh bench's). The
+# time-out (600 s) catches a hang: beside the walk and the tests a source that takes 17 CPU-s
+# alone may take minutes. One X server serves them all. The program links the system's benchmark library, built without the
 # sanitizer, whose allocations ASan cannot pair.
 bench_one_briefly() { # bench_one_briefly <program or link>
   local b=$1 log
   log=$(pwd)/build/bench-smoke/$(basename "$b").log
   # The leaks that system libraries keep (D-Bus, Mesa, SDL drivers) are the tests' suppressions.
   if ASAN_OPTIONS=alloc_dealloc_mismatch=0 LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:use_tls=0" \
-      timeout 120 "$b" --benchmark_min_time=0.001 >"$log" 2>&1; then
+      timeout 600 "$b" --benchmark_min_time=0.001 >"$log" 2>&1; then
     echo "bench: $(basename "$b") ran"
   else
     tail -20 "$log"
-    echo "bench: $(basename "$b") FAILED (or passed 120 s); its output is $log"
+    echo "bench: $(basename "$b") FAILED (or passed 600 s); its output is $log"
     return 1
   fi
 }
@@ -163,7 +164,8 @@ run_bench_smoke() {
 # (a failure is printed with its output's end, as before).
 run_bench_smoke_quietly() {
   mkdir -p build
-  run_bench_smoke >build/bench-smoke.log 2>&1 && return 0
+  # Beside the walk they yield the cores to it, as the tests do (see run_ctest).
+  (renice -n 10 -p "$BASHPID" >/dev/null; run_bench_smoke) >build/bench-smoke.log 2>&1 && return 0
   grep -v "^bench: .* ran$" build/bench-smoke.log
   return 1
 }
@@ -182,8 +184,9 @@ run_demo_walk() {
 run_ctest() {
   # The test programs mostly wait (on the peer, on the game's clock): CTEST_JOBS (twice JOBS
   # unless given) run at once. The root tests' guards against a hang are long enough for that
-  # (tests/support/HangGuard.h).
-  (cd build/test && "$ROOT"/tools/with-xvfb.sh ctest --output-on-failure -j "${CTEST_JOBS:-$((JOBS * 2))}")
+  # (tests/support/HangGuard.h). Beside the walk they yield the cores to it (nice 10): its steps
+  # pause for fixed times, while a test waits for what it waits for however long it takes.
+  (cd build/test && nice -n 10 "$ROOT"/tools/with-xvfb.sh ctest --output-on-failure -j "${CTEST_JOBS:-$((JOBS * 2))}")
 }
 
 # side_by_side <name> <function> [<name> <function> ...]: runs the phases at once, each saying
