@@ -882,10 +882,11 @@ start_client() {
   # WALK_FRAME_RATE caps the client's frames a second (30 unless given; 0: no cap), so that an
   # idle screen leaves the cores to the other legs, the peer, the X server and the screenshots.
   # A leg with no player that reads the screen as it moves (leg_plays) draws at
-  # WALK_IDLE_FRAME_RATE (15 unless given): the sanitised client's frames on llvmpipe cost
-  # about 0.4 of a core at 30 a second and half that at 15, and the walk's steps wait seconds.
+  # WALK_IDLE_FRAME_RATE (10 unless given): the sanitised client's frames on llvmpipe cost
+  # about 0.4 of a core at 30 a second, 0.2 at 15, and the walk's steps pause half a second
+  # (five frames) or more.
   local rate=${WALK_FRAME_RATE:-30}
-  leg_plays "${leg:-1}" || rate=${WALK_IDLE_FRAME_RATE:-15}
+  leg_plays "${leg:-1}" || rate=${WALK_IDLE_FRAME_RATE:-10}
   printf 'net.caFile = %s\ndebug.maxFrameRate = %s\n' "$out/peer.pem" "$rate" \
     >"$out/xdg/qelclient/settings.ini"
   # A sanitised build reports leaks at the end as the tests do, with the same suppressions of the
@@ -909,10 +910,9 @@ start_client() {
   fi
 }
 
-# from_lobby: a leg's own way from the log-in screen into the hall's lobby view, as the first leg
-# goes (the server page's help and the new avatar, the lesson offer left unplayed, the channel
-# 双倍三线, the hall's arrival and its dance building), ending as back_to_lobby_view does.
-from_lobby() {
+# from_lessons: a leg's own way from the log-in screen to the server page that offers a new
+# player the lessons, as the first leg goes (the server page's help and the new avatar).
+from_lessons() {
   local i
   # The carets show when the log-in screen takes keys (a loaded machine draws it late) and that
   # the name and the password went in.
@@ -935,6 +935,13 @@ from_lobby() {
   done
   wait_peer "the first avatar" "got message 1015"
   sleep 1
+}
+
+# from_lobby: a leg's own way from the log-in screen into the hall's lobby view, as the first leg
+# goes (from_lessons, the lesson offer left unplayed, the channel 双倍三线, the hall's arrival and
+# its dance building), ending as back_to_lobby_view does.
+from_lobby() {
+  from_lessons
   click 635 465 1        # 退出 of the lessons a new player is offered
   halls=$(seen "got message 7589")
   rooms=$(seen "got message 2002")
@@ -972,8 +979,8 @@ from_room_with_pet() {
 # the log-in screen, the others by from_lobby), so that the legs run side by side: the walk is
 # mostly waiting on the client. Every leg ends with the lines after `leg end` (SIGTERM must end
 # its client with status 0). A leg's lines may use the functions defined anywhere in the walk.
-# The legs are numbered 1 to N, each once, in any order of their lines (leg 7 stands inside what
-# was leg 1, after the star agency).
+# The legs are numbered 1 to N, each once, in any order of their lines (legs 8 and 7 stand inside
+# what was leg 1, after the first lesson and after the star agency).
 leg_script() { # leg_script <N>: the functions of the whole walk, then leg N's lines
   awk -v want="$1" '
     /^leg [0-9a-z]+( |$)/ { started = 1; part = $2; if (part == want) { $1 = ""; $2 = ""; lines = lines $0 "\n" }; next }
@@ -1158,6 +1165,7 @@ for ((try = 1; try <= 3 && passed == 0; try++)); do
 done
 [ "$passed" -eq 1 ] || fail "the first lesson was not passed in three tries with the lane keys"
 shot lessons-after-lesson
+leg 8 from_lessons
 click 635 465          # 退出 of the lesson dialog that a new player is offered
 sleep 1
 shot server-page
