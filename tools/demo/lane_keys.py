@@ -245,6 +245,7 @@ def main():
     notes = presses = holds = 0
     words = False
     next_word_look = 0.0
+    last_data = None
     while True:
         now = run.step()
         if now is None:
@@ -253,6 +254,14 @@ def main():
         if data is None:
             time.sleep(0.01)
             continue
+        # The screen is read far more often than the client draws (every few ms, a frame every
+        # 33): a read that shows the last frame again holds nothing new, and looking it over
+        # again pixel by pixel kept a core busy. A held long note's end is watched by the time
+        # as well, so while one is held every read is looked at.
+        if data == last_data and not any(holding):
+            time.sleep(0.002)
+            continue
+        last_data = data
         for lane, x in enumerate(LANE_X):
             for band in (BAND_LOW, BAND_HIGH):
                 # The note's upper edge: the first row of the band in the lane's colour.
