@@ -164,7 +164,7 @@ run_bench_smoke() {
 # (a failure is printed with its output's end, as before).
 run_bench_smoke_quietly() {
   mkdir -p build
-  # Beside the walk they yield the cores to it, as the tests do (see run_ctest).
+  # Beside the walk and the tests they yield the cores to both (nice 10; see run_ctest).
   (renice -n 10 -p "$BASHPID" >/dev/null; run_bench_smoke) >build/bench-smoke.log 2>&1 && return 0
   grep -v "^bench: .* ran$" build/bench-smoke.log
   return 1
@@ -184,9 +184,9 @@ run_demo_walk() {
 run_ctest() {
   # The test programs mostly wait (on the peer, on the game's clock): CTEST_JOBS (twice JOBS
   # unless given) run at once. The root tests' guards against a hang are long enough for that
-  # (tests/support/HangGuard.h). Beside the walk they yield the cores to it (nice 10): its steps
+  # (tests/support/HangGuard.h). Beside the walk they yield the cores to it (nice 5): its steps
   # pause for fixed times, while a test waits for what it waits for however long it takes.
-  (cd build/test && nice -n 10 "$ROOT"/tools/with-xvfb.sh ctest --output-on-failure -j "${CTEST_JOBS:-$((JOBS * 2))}")
+  (cd build/test && nice -n 5 "$ROOT"/tools/with-xvfb.sh ctest --output-on-failure -j "${CTEST_JOBS:-$((JOBS * 2))}")
 }
 
 # side_by_side <name> <function> [<name> <function> ...]: runs the phases at once, each saying

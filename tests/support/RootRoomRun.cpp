@@ -52,12 +52,19 @@ bool RootRoomGuard()
         RootRoomFail("no progress");
         return false;
     }
+    // A peer whose script failed on its own (not stopped by the run's end) ends the run at once
+    // instead of at the hang guard's deadline, ten minutes on.
+    if (const CTestPeer* peer = RootRoomRun().peer; peer && !RootRoomRun().done && PeerFailedOnItsOwn(*peer)) {
+        RootRoomFail("the peer's script failed: " + peer->GetFailure());
+        return false;
+    }
     return true;
 }
 
 void RootRoomDone(int stage)
 {
     RootRoomRun().stage = stage;
+    RootRoomRun().done = true;
     if (RootRoomRun().peer)
         RootRoomRun().peer->RequestStop();
     CloseClientWindow();

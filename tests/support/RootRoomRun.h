@@ -27,6 +27,8 @@ struct SRootRoomRun {
     // the room knows which seat is the player's own.
     bool ownRecord = false;
     bool ownAsked = false;
+    // The run reached its last stage (RootRoomDone): the peer is being stopped.
+    bool done = false;
 };
 // The run of the test under way (a fresh one at each StartRootRoomRun).
 SRootRoomRun& RootRoomRun();

@@ -75,6 +75,11 @@ inline bool Guard()
         Fail("no progress");
         return false;
     }
+    // A peer whose script failed on its own ends the run at once, not at the guard's deadline.
+    if (Run().peer && testsupport::PeerFailedOnItsOwn(*Run().peer)) {
+        Fail("the peer's script failed: " + Run().peer->GetFailure());
+        return false;
+    }
     return true;
 }
 
