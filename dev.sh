@@ -134,19 +134,20 @@ run_fuzz_all() {
 
 # Each benchmark source's benchmarks once, briefly and with a time-out, in a process of their own
 # (build/test/bench/bench_<name>, a link to the one benchmark program, runs that source's), so
-# that a benchmark that aborts or hangs fails the test run (timings are ./dev.sh bench's). One X
-# server serves them all. The program links the system's benchmark library, built without the
+# that a benchmark that aborts or hangs fails the test run (timings are ./dev.sh bench's). The
+# time-out (600 s) catches a hang: beside the walk and the tests a source that takes 17 CPU-s
+# alone may take minutes. One X server serves them all. The program links the system's benchmark library, built without the
 # sanitizer, whose allocations ASan cannot pair.
 bench_one_briefly() { # bench_one_briefly <program or link>
   local b=$1 log
   log=$(pwd)/build/bench-smoke/$(basename "$b").log
   # The leaks that system libraries keep (D-Bus, Mesa, SDL drivers) are the tests' suppressions.
   if ASAN_OPTIONS=alloc_dealloc_mismatch=0 LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:use_tls=0" \
-      timeout 120 "$b" --benchmark_min_time=0.001 >"$log" 2>&1; then
+      timeout 600 "$b" --benchmark_min_time=0.001 >"$log" 2>&1; then
     echo "bench: $(basename "$b") ran"
   else
     tail -20 "$log"
-    echo "bench: $(basename "$b") FAILED (or passed 120 s); its output is $log"
+    echo "bench: $(basename "$b") FAILED (or passed 600 s); its output is $log"
     return 1
   fi
 }
@@ -159,13 +160,67 @@ run_bench_smoke() {
       xargs -r -P $JOBS -I{} bash -c 'bench_one_briefly \"\$1\"' _ {}"
 }
 
+# Beside the walk and the tests, the benchmark runs write what each ran to build/bench-smoke.log
+# (a failure is printed with its output's end, as before).
+run_bench_smoke_quietly() {
+  mkdir -p build
+  # Beside the walk and the tests they yield the cores to both (nice 10; see run_ctest).
+  (renice -n 10 -p "$BASHPID" >/dev/null; run_bench_smoke) >build/bench-smoke.log 2>&1 && return 0
+  grep -v "^bench: .* ran$" build/bench-smoke.log
+  return 1
+}
+
 # The real client binary under Xvfb with real X input, from the log-in to the channel lobby
 # (tools/demo/walk.sh); its screenshots stay in build/demo-walk.
 run_demo_walk() {
-  # The walk's legs, JOBS at a time but at most four, each under an X server of its own
-  # (tools/demo/walk.sh): the song leg reads the note panel off the screen as the notes move,
-  # and six sanitised clients drawing at once starve its frames.
-  WALK_JOBS=$(( JOBS < 4 ? JOBS : 4 )) tools/demo/walk.sh build/test/bin build/demo-walk
+  # The walk's legs, WALK_JOBS at a time (twice JOBS unless given, at most four: its legs mostly
+  # wait), each under an X server of its own (tools/demo/walk.sh): the song leg reads the note
+  # panel off the screen as the notes move, and six sanitised clients drawing at once starve its
+  # frames.
+  local jobs=${WALK_JOBS:-$((JOBS * 2))}
+  WALK_JOBS=$(( jobs < 4 ? jobs : 4 )) tools/demo/walk.sh build/test/bin build/demo-walk
+}
+
+run_ctest() {
+  # The test programs mostly wait (on the peer, on the game's clock): CTEST_JOBS (twice JOBS
+  # unless given) run at once. The root tests' guards against a hang are long enough for that
+  # (tests/support/HangGuard.h). Beside the walk they yield the cores to it (nice 5): its steps
+  # pause for fixed times, while a test waits for what it waits for however long it takes.
+  (cd build/test && nice -n 5 "$ROOT"/tools/with-xvfb.sh ctest --output-on-failure -j "${CTEST_JOBS:-$((JOBS * 2))}")
+}
+
+# side_by_side <name> <function> [<name> <function> ...]: runs the phases at once, each saying
+# when it ends what it took; fails when any of them failed. The benchmark runs, the demo walk and
+# the test programs mostly wait (on X servers, peers, the game's clock and the walk's pauses), so
+# on two cores they take together little more than the longest of them (docs/ci-cost.md).
+side_by_side() {
+  local pids=() pid status=0
+  while [ $# -ge 2 ]; do
+    (
+      begin=$SECONDS
+      "$2" && ended=took || ended="FAILED after"
+      cpu_now
+      echo "dev.sh: $1 $ended $((SECONDS - begin)) s ($CPU_NOW CPU-s)"
+      [ "$ended" = took ]
+    ) &
+    pids+=($!)
+    shift 2
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" || status=1
+  done
+  return "$status"
+}
+
+# cpu_now: CPU_NOW becomes the CPU time (user + system, whole seconds) of the children this shell
+# has waited for. The builtin times reports them only in the shell itself (not in a pipeline or a
+# command substitution, which are children of their own), so it is called as a command.
+cpu_now() {
+  local file
+  file=$(mktemp)
+  times >"$file"
+  CPU_NOW=$(awk 'NR == 2 { n = 0; for (i = 1; i <= 2; i++) { split($i, p, /[ms]/); n += p[1] * 60 + p[2] } printf "%d", n }' "$file")
+  rm -f "$file"
 }
 
 cmd=${1:-test}
@@ -175,29 +230,29 @@ case "$cmd" in
   build) deps; build_release ;;
   test)
     deps
-    # Each phase says what it cost, so that CI's time budget can be watched (docs/ci-cost.md).
+    # Each phase says what it cost, so that CI's time budget can be watched (docs/ci-cost.md):
+    # its wall time and the CPU time of its processes.
+    begin_all=$SECONDS
     start=$SECONDS
     build_test
     check_release_units
-    echo "dev.sh: test build took $((SECONDS - start)) s"
+    cpu_now
+    echo "dev.sh: test build took $((SECONDS - start)) s ($CPU_NOW CPU-s)"
+    cpu_before=$CPU_NOW
     headless_env
-    # Bounded fuzz runs first, so that ctest's summary closes the output.
+    # Bounded fuzz runs first, alone: they use every core for their fixed time.
     start=$SECONDS
     run_fuzz_all
-    echo "dev.sh: fuzz runs took $((SECONDS - start)) s"
+    cpu_now
+    echo "dev.sh: fuzz runs took $((SECONDS - start)) s ($((CPU_NOW - cpu_before)) CPU-s)"
     # Pixel tests fail rather than skip when the display does not come up.
     export QEL_REQUIRE_DISPLAY=1
     start=$SECONDS
     status=0
-    run_bench_smoke || status=1
-    echo "dev.sh: benchmark runs took $((SECONDS - start)) s"
-    start=$SECONDS
-    run_demo_walk || status=1
-    echo "dev.sh: the demo walk took $((SECONDS - start)) s"
-    # The test programs mostly wait (on the peer, on the game's clock); CTEST_JOBS runs more of
-    # them than there are cores. It stays JOBS until the root tests' wall-clock guards allow more
-    # (docs/ci-cost.md, What is left).
-    (cd build/test && "$ROOT"/tools/with-xvfb.sh ctest --output-on-failure -j "${CTEST_JOBS:-$JOBS}") || status=1
+    side_by_side "benchmark runs" run_bench_smoke_quietly "the demo walk" run_demo_walk "tests" run_ctest ||
+      status=1
+    echo "dev.sh: benchmark runs, demo walk and tests side by side took $((SECONDS - start)) s"
+    echo "dev.sh: the whole test run took $((SECONDS - begin_all)) s"
     exit "$status"
     ;;
   run)

@@ -15,6 +15,7 @@
 #include "platform/Settings.h"
 #include "state/StateBase.h"
 #include "support/CloseQuestion.h"
+#include "support/HangGuard.h"
 #include "support/RunOnceState.h"
 #include "support/StarterRootTest.h"
 #include "support/net/TestPeer.h"
@@ -138,7 +139,7 @@ TEST_F(CohabitRoot, IntoHouseAnswerReachesTheSessionThenTheState)
     peer.Accept(60000).Send(IntoHouse());
     peer.Start();
     g_port = peer.GetPort();
-    g_deadline = SDL_GetTicks64() + 90000;
+    g_deadline = testsupport::HangGuardDeadline();
     CStateFactory::Register(1, [] { return static_cast<IState*>(new CHouseProbeState()); });
     CSysRoot::SetObserver(&testsupport::ActivateAtStart);
     EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);

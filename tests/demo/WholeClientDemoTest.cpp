@@ -52,6 +52,7 @@
 #include "avatar/RoomAvatar.h"
 #include "system/QelGameMgr.h"
 #include "system/WindowWnd.h"
+#include "support/HangGuard.h"
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
 #include "support/starter/HallStarter.h"
@@ -66,8 +67,9 @@
 namespace whole_client_demo_test {
 
 namespace {
-// Each step may take this long (ms) in the sanitised build on a loaded machine.
-constexpr uint64_t kStepMs = 60000;
+// Each step may take this long (ms) in the sanitised build on a loaded machine: a guard against
+// a hang, as long as every root test's.
+constexpr uint64_t kStepMs = testsupport::kHangGuardMs;
 
 std::vector<std::string> g_boxes;
 

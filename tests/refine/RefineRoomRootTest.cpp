@@ -25,6 +25,7 @@
 #include "state/room/StateRoom.h"
 #include "support/CloseQuestion.h"
 #include "RefineRootSteps.h"
+#include "support/HangGuard.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
@@ -184,7 +185,7 @@ protected:
     {
         CStarterRootTest::SetUp();
         g_seen = SSeen();
-        g_deadline = SDL_GetTicks64() + 90000;
+        g_deadline = testsupport::HangGuardDeadline();
         CStateFactory::Register(1, [] { return static_cast<IState*>(new CDriver); });
         CStateFactory::Register(6, [] { return static_cast<IState*>(new CWatchedRoom); });
     }

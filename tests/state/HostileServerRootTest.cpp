@@ -29,6 +29,7 @@
 #include "state/StateMgr.h"
 #include "state/login/StateLogin.h"
 #include "support/CloseQuestion.h"
+#include "support/HangGuard.h"
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
@@ -203,7 +204,7 @@ protected:
         g_wait = 0;
         g_delivered = 0;
         g_lastFrameMs = 0;
-        g_deadline = SDL_GetTicks64() + 1200000;
+        g_deadline = testsupport::HangGuardDeadline(1200000);
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);
     }

@@ -8,6 +8,7 @@
 #include "net/NetHandler.h"
 #include "state/StateNet.h"
 #include "support/CloseQuestion.h"
+#include "support/HangGuard.h"
 #include "support/RootMouse.h"
 #include "support/RootTestUi.h"
 #include "support/net/TestPeer.h"
@@ -32,7 +33,7 @@ void StartRootRoomRun(CTestPeer* peer, uint64_t ms)
 {
     RootRoomRun() = SRootRoomRun();
     RootRoomRun().peer = peer;
-    RootRoomRun().deadline = SDL_GetTicks64() + ms;
+    RootRoomRun().deadline = HangGuardDeadline(ms);
 }
 
 void RootRoomFail(const std::string& what)
@@ -51,12 +52,19 @@ bool RootRoomGuard()
         RootRoomFail("no progress");
         return false;
     }
+    // A peer whose script failed on its own (not stopped by the run's end) ends the run at once
+    // instead of at the hang guard's deadline, ten minutes on.
+    if (const CTestPeer* peer = RootRoomRun().peer; peer && !RootRoomRun().done && PeerFailedOnItsOwn(*peer)) {
+        RootRoomFail("the peer's script failed: " + peer->GetFailure());
+        return false;
+    }
     return true;
 }
 
 void RootRoomDone(int stage)
 {
     RootRoomRun().stage = stage;
+    RootRoomRun().done = true;
     if (RootRoomRun().peer)
         RootRoomRun().peer->RequestStop();
     CloseClientWindow();

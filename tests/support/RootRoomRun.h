@@ -27,10 +27,13 @@ struct SRootRoomRun {
     // the room knows which seat is the player's own.
     bool ownRecord = false;
     bool ownAsked = false;
+    // The run reached its last stage (RootRoomDone): the peer is being stopped.
+    bool done = false;
 };
 // The run of the test under way (a fresh one at each StartRootRoomRun).
 SRootRoomRun& RootRoomRun();
-// Starts a run of `ms` at most against the peer.
+// Starts a run of `ms` at most against the peer (never shorter than the hang guard's length,
+// support/HangGuard.h).
 void StartRootRoomRun(CTestPeer* peer, uint64_t ms);
 // Notes the failure at the current stage, ends the run and closes the client's window.
 void RootRoomFail(const std::string& what);
@@ -43,9 +46,9 @@ void RootRoomDone(int stage);
 // the last click (a dialog's opening effects end before it takes clicks): the run moves on to
 // `next`. A control that is not there fails the run.
 void RootRoomClick(int frame, int& lastClick, int gap, const char* name, int next);
-// Runs the whole client against the peer (its rules loaded) for one run of `ms` at most: the
-// client trusts the peer's certificate, and the peer is stopped once the client ends. True when
-// the client ended with status 0 and the peer stopped in time.
+// Runs the whole client against the peer (its rules loaded) for one run of `ms` at most (at least
+// the hang guard's length): the client trusts the peer's certificate, and the peer is stopped
+// once the client ends. True when the client ended with status 0 and the peer stopped in time.
 bool RunRootRoom(CTestPeer& peer, uint64_t ms, const SEntryHooks& hooks, uint8_t enterRoom = 0, bool ownRecord = false);
 
 // The bodies of the messages of one id the peer received, in order (once the peer has stopped).

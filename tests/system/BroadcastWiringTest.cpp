@@ -28,6 +28,7 @@
 #include "system/QelMain.h"
 #include "system/WindowWnd.h"
 #include "support/CloseQuestion.h"
+#include "support/HangGuard.h"
 #include "support/HeadlessClientEnv.h"
 #include "support/StarterRootTest.h"
 #include "support/starter/StarterData.h"
@@ -233,7 +234,7 @@ protected:
         CStateFactory::Register(1, [] { return static_cast<IState*>(new DriverState); });
         g_seen = SSeen();
         g_stage = 0;
-        g_deadline = SDL_GetTicks64() + 60000;
+        g_deadline = testsupport::HangGuardDeadline();
         NoticeContext().now = [] { return static_cast<uint32_t>(SDL_GetTicks64() * 100); };
     }
     void TearDown() override

@@ -34,6 +34,7 @@
 #include "system/render/TextureMgr.h"
 #include "system/services/RecentNameList.h"
 #include "support/CloseQuestion.h"
+#include "support/HangGuard.h"
 #include "support/StarterRootTest.h"
 #include "support/files/AudioFixtures.h"
 #include "support/HeadlessClientEnv.h"
@@ -290,7 +291,7 @@ protected:
             CStateFactory::Register(number, [number] { return static_cast<IState*>(new DriverState(number)); });
         g_seen = SSeen();
         g_stage = 0;
-        g_deadline = SDL_GetTicks64() + 60000;
+        g_deadline = testsupport::HangGuardDeadline();
     }
     void TearDown() override
     {

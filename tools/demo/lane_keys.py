@@ -14,9 +14,10 @@ let pass). It prints what it saw and did, and "words" when a judgement word
 extension, as the window system's own input; libX11 and libXtst come with xdotool.
 
 The places and colours are the starter set's (tests/support/starter/NoteImageStarter.cpp and
-the normal song layout): the panel's four lanes 69 px apart from x = 1, the keys' middle at
-y = 89, notes a bar of the lane's colour 24 px high, a long note's body of the lane's colour half
-see-through between white edges 8 px in from the note's sides."""
+the normal song layout): the panel's four lanes 69 px apart from x = 1, the judge line (the
+panel's white line under the keys) at y = 120, notes a bar of the lane's colour 24 px high, a
+long note's body of the lane's colour half see-through between white edges 8 px in from the
+note's sides."""
 import ctypes
 import os
 import sys
@@ -34,7 +35,12 @@ BAND_HIGH = (190, 231)
 # lane's, under a box at y 152 to 183. The taller the band, the slower the frames that cannot skip
 # it: a note rising 560 px a second is seen at 5 frames a second instead of 9.
 BAND_HIGH_TOP = (184, 124, 124, 124)
-KEY_MIDDLE = 89                         # a note is on time when its middle is at the key's
+# A note is on time when its middle is on the judge line, the panel's white line under the keys
+# (not the keys' own middle at y = 89): read off the client's frames, a note's first coloured row
+# stands at y 109 to 110 at the moment the client judges a press on time. Reckoned from the keys'
+# middle, every press came 31 px late: 55 ms in a song (560 px a second), 107 ms in the first
+# lesson (288 px a second), whose notes then were judged cool or bad, seldom perfect.
+JUDGE_MIDDLE = 120
 NOTE_HALF = 10                          # from the first coloured row under the 2 px white rim
 NOTE_SPAN = 28                          # a note's 24 px and its rims
 NOTE_HEIGHT = 24
@@ -50,9 +56,10 @@ STRIPE = 0x181830
 WORD_COLOURS = (0xFFE040, 0x40E8FF, 0xFF8030)   # PERFECT, COOL, BAD
 PANEL = (0, 0, 316, 600)
 KEY_HOLD = 0.06
-# What is read is the last frame drawn, and the client takes a key at its next frame: a press
-# this much ahead of the reckoned time lands on the note.
-LEAD = 0.06
+# What is read is the last frame drawn: the client reads its clock at a frame's start and the
+# frame reaches the screen 10 to 16 ms later (the sanitised client on llvmpipe, measured), and it
+# is read a few ms after that. A press this much ahead of the reckoned time lands on the note.
+LEAD = 0.02
 
 
 class XImage(ctypes.Structure):
@@ -200,6 +207,7 @@ class Run:
                 break
             self.due.remove(item)
             self.screen.key(item[1], item[2])
+            log("%.3f lane %d %s (due %.3f)" % (time.monotonic(), item[1], "down" if item[2] else "up", item[0]))
         return now
 
 
@@ -237,6 +245,7 @@ def main():
     notes = presses = holds = 0
     words = False
     next_word_look = 0.0
+    last_data = None
     while True:
         now = run.step()
         if now is None:
@@ -245,6 +254,14 @@ def main():
         if data is None:
             time.sleep(0.01)
             continue
+        # The screen is read far more often than the client draws (every few ms, a frame every
+        # 33): a read that shows the last frame again holds nothing new, and looking it over
+        # again pixel by pixel kept a core busy. A held long note's end is watched by the time
+        # as well, so while one is held every read is looked at.
+        if data == last_data and not any(holding):
+            time.sleep(0.002)
+            continue
+        last_data = data
         for lane, x in enumerate(LANE_X):
             for band in (BAND_LOW, BAND_HIGH):
                 # The note's upper edge: the first row of the band in the lane's colour.
@@ -268,8 +285,8 @@ def main():
                     rim = next((y for y in range(band[0] + 6, band[1])
                                 if white(data, (y - top) * stride + (LANE_LEFT[lane] + RIM_DX - left) * 4)), None)
                     if rim is not None or now - held_since[lane] > MAX_HOLD:
-                        y = rim if rim is not None else KEY_MIDDLE
-                        due.append((now + (y + NOTE_HEIGHT // 2 - KEY_MIDDLE) / speed - LEAD, lane, False))
+                        y = rim if rim is not None else JUDGE_MIDDLE
+                        due.append((now + (y + NOTE_HEIGHT // 2 - JUDGE_MIDDLE) / speed - LEAD, lane, False))
                         holding[lane] = False
                         notes += 1
                         log("%.3f lane %d end at %s" % (now, lane, rim))
@@ -325,7 +342,9 @@ def main():
                     # the mean of the places it was seen at (one late frame moves it less).
                     t0, y0 = (sum(t for t, _ in seen) / len(seen), sum(y for _, y in seen) / len(seen)) if seen \
                         else (now, edge)
-                    at_key = t0 + (y0 + NOTE_HALF - KEY_MIDDLE) / speed - LEAD
+                    at_key = t0 + (y0 + NOTE_HALF - JUDGE_MIDDLE) / speed - LEAD
+                    log("%.3f lane %d at the key at %.3f (speed %.0f, %d places)" % (now, lane, at_key + LEAD, speed,
+                                                                                  len(seen) if seen else 1))
                     if holding[lane]:
                         # The long note's end: the key held since its head goes up.
                         due.append((at_key, lane, False))

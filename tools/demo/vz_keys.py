@@ -20,7 +20,10 @@ import os
 import sys
 import time
 
-from lane_keys import LEAD, Run, Screen, near, player_args, white
+from lane_keys import Run, Screen, near, player_args, white
+
+# What is read is the last frame drawn: Space goes down this much ahead of the reckoned downbeat.
+LEAD = 0.06
 
 # X key names of the keypad digits' directions, by digit, and Space last.
 DIGIT_KEYS = {1: b"End", 2: b"Down", 3: b"Next", 4: b"Left", 6: b"Right", 7: b"Home", 8: b"Up", 9: b"Prior"}

@@ -41,9 +41,11 @@
 #
 # The steps are cut into legs by the lines `leg N [how it begins]` in the walk (see The legs,
 # before `leg 1`): each leg runs a client and a peer of its own from a log-in of its own, under
-# an X server of its own (tools/with-xvfb.sh), WALK_JOBS legs (2 unless given) side by side; the
-# walk fails when any leg fails. A new step goes into the leg whose steps it follows; a leg
-# begins in the hall's lobby view (from_lobby) unless its line says otherwise.
+# an X server of its own (tools/with-xvfb.sh), WALK_JOBS legs (2 unless given) side by side, in
+# the order of their lines; the walk fails when any leg fails. A new step goes into the leg whose
+# steps it follows; a leg begins in the hall's lobby view (from_lobby) unless its line says
+# otherwise. A leg grown long is cut where the walk stands in the lobby view by a line with the
+# next free number (the numbers need not follow the lines' order).
 #
 #   tools/demo/walk.sh <folder of qelclient, qelstarter and testpeer> <output folder>
 #       every leg; leg N's screenshots and logs in <output folder>/leg-N, its output in leg-N.log
@@ -882,7 +884,13 @@ start_client() {
   mkdir -p "$out/run" "$out/xdg/qelclient"
   # A display that does not answer would leave the client running on no screen at all.
   xdotool getdisplaygeometry >/dev/null 2>&1 || fail "the X display ${DISPLAY:-(none)} does not answer"
-  "$bin/qelstarter" "$out/run" >/dev/null || fail "the starter set could not be written"
+  # The legs of one walk share the starter set that run_legs wrote once (WALK_STARTER): each
+  # gets a copy of its own to run in.
+  if [ -n "${WALK_STARTER:-}" ]; then
+    cp -a "$WALK_STARTER/." "$out/run/" || fail "the starter set could not be copied from $WALK_STARTER"
+  else
+    "$bin/qelstarter" "$out/run" >/dev/null || fail "the starter set could not be written"
+  fi
   "$bin/testpeer" "$here/frontdoor.peer" --port 0 --cert-out "$out/peer.pem" >"$out/peer.log" 2>&1 &
   peer=$!
   local i windows waits
@@ -891,7 +899,13 @@ start_client() {
   [ -n "$port" ] || fail "the test peer did not start: $(cat "$out/peer.log")"
   # WALK_FRAME_RATE caps the client's frames a second (30 unless given; 0: no cap), so that an
   # idle screen leaves the cores to the other legs, the peer, the X server and the screenshots.
-  printf 'net.caFile = %s\ndebug.maxFrameRate = %s\n' "$out/peer.pem" "${WALK_FRAME_RATE:-30}" \
+  # A leg with no player that reads the screen as it moves (leg_plays) draws at
+  # WALK_IDLE_FRAME_RATE (10 unless given): the sanitised client's frames on llvmpipe cost
+  # about 0.4 of a core at 30 a second, 0.2 at 15, and the walk's steps pause half a second
+  # (five frames) or more.
+  local rate=${WALK_FRAME_RATE:-30}
+  leg_plays "${leg:-1}" || rate=${WALK_IDLE_FRAME_RATE:-10}
+  printf 'net.caFile = %s\ndebug.maxFrameRate = %s\n' "$out/peer.pem" "$rate" \
     >"$out/xdg/qelclient/settings.ini"
   # A sanitised build reports leaks at the end as the tests do, with the same suppressions of the
   # system libraries' own.
@@ -914,10 +928,9 @@ start_client() {
   fi
 }
 
-# from_lobby: a leg's own way from the log-in screen into the hall's lobby view, as the first leg
-# goes (the server page's help and the new avatar, the lesson offer left unplayed, the channel
-# 双倍三线, the hall's arrival and its dance building), ending as back_to_lobby_view does.
-from_lobby() {
+# from_lessons: a leg's own way from the log-in screen to the server page that offers a new
+# player the lessons, as the first leg goes (the server page's help and the new avatar).
+from_lessons() {
   local i
   # The carets show when the log-in screen takes keys (a loaded machine draws it late) and that
   # the name and the password went in.
@@ -940,6 +953,13 @@ from_lobby() {
   done
   wait_peer "the first avatar" "got message 1015"
   sleep 1
+}
+
+# from_lobby: a leg's own way from the log-in screen into the hall's lobby view, as the first leg
+# goes (from_lessons, the lesson offer left unplayed, the channel 双倍三线, the hall's arrival and
+# its dance building), ending as back_to_lobby_view does.
+from_lobby() {
+  from_lessons
   click 635 465 1        # 退出 of the lessons a new player is offered
   halls=$(seen "got message 7589")
   rooms=$(seen "got message 2002")
@@ -977,6 +997,8 @@ from_room_with_pet() {
 # the log-in screen, the others by from_lobby), so that the legs run side by side: the walk is
 # mostly waiting on the client. Every leg ends with the lines after `leg end` (SIGTERM must end
 # its client with status 0). A leg's lines may use the functions defined anywhere in the walk.
+# The legs are numbered 1 to N, each once, in any order of their lines (legs 8 and 7 stand inside
+# what was leg 1, after the first lesson and after the star agency).
 leg_script() { # leg_script <N>: the functions of the whole walk, then leg N's lines
   awk -v want="$1" '
     /^leg [0-9a-z]+( |$)/ { started = 1; part = $2; if (part == want) { $1 = ""; $2 = ""; lines = lines $0 "\n" }; next }
@@ -987,17 +1009,47 @@ leg_script() { # leg_script <N>: the functions of the whole walk, then leg N's l
     END { printf "%s", lines }
   ' "$self"
 }
+# leg_plays <N>: whether leg N has a player that reads the screen as it moves (lane_player,
+# vz_player): its own lines name one, or a function of the walk whose body names one or such a
+# function, however deep.
+leg_plays() {
+  awk -v want="$1" '
+    function words(text, into,   w) {
+      while (match(text, /[A-Za-z_][A-Za-z_0-9]*/)) { w = substr(text, RSTART, RLENGTH); into[w] = 1; text = substr(text, RSTART + RLENGTH) }
+    }
+    /^[A-Za-z_][A-Za-z_0-9]*\(\) *\{/ { name = $1; sub(/\(\).*/, "", name); body[name] = ""; infn = !/; *\}[[:space:]]*$/; if (!infn) body[name] = $0; next }
+    infn { sub(/#.*/, ""); body[name] = body[name] " " $0; if (/^\}/) infn = 0; next }
+    /^leg [0-9a-z]+( |$)/ { part = $2; next }
+    part == want { sub(/#.*/, ""); own = own " " $0 }
+    END {
+      plays["lane_player"] = 1; plays["vz_player"] = 1
+      do {
+        grown = 0
+        for (f in body) if (!(f in plays)) {
+          delete seen; words(body[f], seen)
+          for (w in seen) if (w in plays) { plays[f] = 1; grown = 1; break }
+        }
+      } while (grown)
+      delete seen; words(own, seen)
+      for (w in seen) if (w in plays) exit 0
+      exit 1
+    }
+  ' "$self"
+}
 # run_legs: every leg, WALK_JOBS at a time (default 2), each by this script under
 # tools/with-xvfb.sh into <output folder>/leg-N; fails when any leg fails.
 run_legs() {
-  local n running=0 failed=() started
-  local -A began
-  for ((n = 1; n <= legs; n++)); do
+  local n running=0 failed=()
+  # The starter set is written once for all legs (12 CPU-s each time in the sanitised build).
+  "$bin/qelstarter" "$out/starter" >/dev/null || { echo "walk: FAILED: the starter set could not be written" >&2; return 1; }
+  export WALK_STARTER=$out/starter
+  # The legs start in the order of their lines in the walk, whatever their numbers: a leg cut out
+  # of another takes the next free number and still starts where its steps stand.
+  for n in $leg_order; do
     if [ "$running" -ge "${WALK_JOBS:-2}" ]; then
       wait -n
       running=$((running - 1))
     fi
-    began[$n]=$SECONDS
     (
       start=$SECONDS
       "$root/tools/with-xvfb.sh" "$self" "$bin" "$out/leg-$n" "$n" >"$out/leg-$n.log" 2>&1
@@ -1013,7 +1065,8 @@ run_legs() {
     running=$((running + 1))
   done
   wait
-  for ((n = 1; n <= legs; n++)); do
+  rm -rf "$out/starter"
+  for n in $leg_order; do
     [ "$(cut -d' ' -f1 "$out/leg-$n.status" 2>/dev/null)" = 0 ] || failed+=("$n")
   done
   if [ ${#failed[@]} -gt 0 ]; then
@@ -1027,7 +1080,8 @@ run_legs() {
 
 leg=${3:-}
 self=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")   # this file, also when it is a cut copy
-legs=$(command grep -c '^leg [0-9]' "$self")
+leg_order=$(command sed -n 's/^leg \([0-9][0-9]*\)\( .*\)\{0,1\}$/\1/p' "$self")
+legs=$(echo "$leg_order" | wc -w)
 if [ -z "$leg" ]; then
   run_legs
   exit
@@ -1129,6 +1183,7 @@ for ((try = 1; try <= 3 && passed == 0; try++)); do
 done
 [ "$passed" -eq 1 ] || fail "the first lesson was not passed in three tries with the lane keys"
 shot lessons-after-lesson
+leg 8 from_lessons
 click 635 465          # 退出 of the lesson dialog that a new player is offered
 sleep 1
 shot server-page
@@ -1278,6 +1333,7 @@ rooms=$(seen "got message 2002")
 click 760 20 1           # 返回 (Close_btn)
 wait_peer "the star agency's goodbye" "got message 63091"
 hall_to_lobby after-agency
+leg 7 from_lobby
 # 邮件 of the lower bar opens the mail dialog (its own list request), the bill (the fourth row) is
 # read with 6002, and the dialog is closed. The places of the lobby view come from the starter
 # layout (tests/support/starter/HallLobbyLayout).

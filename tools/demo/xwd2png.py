@@ -29,6 +29,18 @@ def read_xwd(data):
     rs, gs, bs = shift(red_mask), shift(green_mask), shift(blue_mask)
     fmt = "<I" if byte_order == 0 else ">I"
     rows = []
+    if step == 4 and all(mask == 0xFF << s and s % 8 == 0 for mask, s in ((red_mask, rs), (green_mask, gs), (blue_mask, bs))):
+        # Each channel is a whole byte of the pixel (as Xvfb's 24-bit depth gives): the rows are
+        # cut by slices, some 30 times faster than the pixel by pixel way below, which cost the
+        # walk 0.6 CPU-s for each look at the screen.
+        at = [s // 8 if byte_order == 0 else 3 - s // 8 for s in (rs, gs, bs)]
+        for y in range(height):
+            line = data[start + y * bytes_per_line:start + y * bytes_per_line + width * 4]
+            out = bytearray(width * 3)
+            for c in range(3):
+                out[c::3] = line[at[c]::4]
+            rows.append(bytes(out))
+        return width, height, rows
     for y in range(height):
         line = data[start + y * bytes_per_line:start + y * bytes_per_line + width * step]
         out = bytearray(width * 3)

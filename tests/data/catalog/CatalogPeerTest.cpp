@@ -20,6 +20,7 @@
 #include "state/lobby/LobbyHooks.h"
 #include "state/login/StateLogin.h"
 #include "support/CloseQuestion.h"
+#include "support/HangGuard.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
@@ -175,7 +176,7 @@ TEST_F(CatalogPeer, DownloadAtTheFirstLogInThenTheCacheAtTheSecond)
     ASSERT_TRUE(LoadPeerScriptFile(std::string(QEL_TEST_SOURCE_DIR) + "/tools/demo/frontdoor.peer", peer, error)) << error;
     peer.TrustInSettings();
     g_peer = &peer;
-    g_deadline = SDL_GetTicks64() + 60000;
+    g_deadline = testsupport::HangGuardDeadline();
 
     EXPECT_EQ(QelWinMain("127.0.0.1 9000 0", m_hooks), 0);
     peer.RequestStop();

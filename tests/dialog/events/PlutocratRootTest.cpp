@@ -28,6 +28,7 @@
 #include "state/StateFactory.h"
 #include "state/hall/HallLinks.h"
 #include "support/CloseQuestion.h"
+#include "support/HangGuard.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
@@ -187,7 +188,7 @@ protected:
     {
         CStarterRootTest::SetUp();
         g_seen = SSeen();
-        g_deadline = SDL_GetTicks64() + 60000;
+        g_deadline = testsupport::HangGuardDeadline();
         CStateFactory::Register(1, [] { return static_cast<IState*>(new CDriver); });
     }
     void Run()

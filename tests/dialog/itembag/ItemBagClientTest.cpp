@@ -31,6 +31,7 @@
 #include "state/lobby/StateLobby.h"
 #include "support/CloseQuestion.h"
 #include "support/DemoRulesPeer.h"
+#include "support/HangGuard.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
@@ -450,7 +451,7 @@ protected:
         CStarterRootTest::SetUp();
         g_seen = SSeen();
         g_got.clear();
-        g_deadline = SDL_GetTicks64() + 90000;
+        g_deadline = testsupport::HangGuardDeadline();
         CStateFactory::Register(1, [] { return static_cast<IState*>(new CConnect); });
         CStateFactory::Register(3, [] { return static_cast<IState*>(new CDrivenLobby); });
     }

@@ -25,6 +25,7 @@
 #include "state/login/StateLogin.h"
 #include "support/CloseQuestion.h"
 #include "support/DemoRulesPeer.h"
+#include "support/HangGuard.h"
 #include "support/LobbyRootRun.h"
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
@@ -230,7 +231,7 @@ protected:
         g_run = {};
         g_run.stage = 0;
         g_run.wait = 0;
-        g_run.deadline = SDL_GetTicks64() + 120000;
+        g_run.deadline = testsupport::HangGuardDeadline();
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);
     }

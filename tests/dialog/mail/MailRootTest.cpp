@@ -25,6 +25,7 @@
 #include "state/login/StateLogin.h"
 #include "support/CloseQuestion.h"
 #include "support/DemoRulesPeer.h"
+#include "support/HangGuard.h"
 #include "support/LobbyRootRun.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
@@ -176,7 +177,7 @@ protected:
         g_run.stage = 0;
         g_run.wait = 0;
         g_boxes.clear();
-        g_run.deadline = SDL_GetTicks64() + 90000;
+        g_run.deadline = testsupport::HangGuardDeadline();
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);
     }

@@ -24,6 +24,7 @@
 #include "state/login/StateLogin.h"
 #include "BodyHex.h"
 #include "support/CloseQuestion.h"
+#include "support/HangGuard.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
@@ -255,7 +256,7 @@ protected:
         g_seen = SSeen();
         g_stage = 0;
         g_wait = 0;
-        g_deadline = SDL_GetTicks64() + 90000;
+        g_deadline = testsupport::HangGuardDeadline();
     }
     void TearDown() override
     {

@@ -30,6 +30,7 @@
 #include "state/login/StateLogin.h"
 #include "support/CloseQuestion.h"
 #include "support/DemoRulesPeer.h"
+#include "support/HangGuard.h"
 #include "support/LobbyRootRun.h"
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
@@ -269,7 +270,7 @@ protected:
         g_run.stage = 0;
         g_run.wait = 0;
         // The first whole client of a test program starts slowly under the sanitisers.
-        g_run.deadline = SDL_GetTicks64() + 240000;
+        g_run.deadline = testsupport::HangGuardDeadline();
         g_script = &RiskScript;
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);

@@ -26,6 +26,7 @@
 #include "state/login/StateLogin.h"
 #include "support/CloseQuestion.h"
 #include "support/DemoRulesPeer.h"
+#include "support/HangGuard.h"
 #include "support/LobbyRootRun.h"
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
@@ -192,7 +193,7 @@ protected:
         g_run.wait = 0;
         // The way to the pet dialog (log-in, lobby, the dialog) takes some 45 s in the sanitised
         // build; a busy two-core machine can need twice that.
-        g_run.deadline = SDL_GetTicks64() + 180000;
+        g_run.deadline = testsupport::HangGuardDeadline();
         g_script = &CarryScript;
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);

@@ -30,6 +30,7 @@
 #include "state/room/StateRoom.h"
 #include "support/CloseQuestion.h"
 #include "support/DemoRulesPeer.h"
+#include "support/HangGuard.h"
 #include "support/LobbyRootRun.h"
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
@@ -296,7 +297,7 @@ protected:
         g_run = {};
         g_run.stage = 0;
         g_run.wait = 0;
-        g_run.deadline = SDL_GetTicks64() + 120000;
+        g_run.deadline = testsupport::HangGuardDeadline();
         CStarterRootTest::SetUp();
         CQelGameMgr::SetObserver(&Drive);
     }
@@ -366,7 +367,7 @@ TEST_F(PlayerInfoPagesRoot, TheOwnCardLightsAStarAndFillsTheServantGamePage)
     zodiac::g_seen = zodiac::SSeen{};
     zodiac::g_run.stage = 0;
     zodiac::g_run.wait = 0;
-    zodiac::g_run.deadline = SDL_GetTicks64() + 120000;
+    zodiac::g_run.deadline = testsupport::HangGuardDeadline();
     CQelGameMgr::SetObserver(&zodiac::Drive);
     CTestPeer peer;
     ASSERT_TRUE(testsupport::LoadChannelLobbyDemoRules(peer));

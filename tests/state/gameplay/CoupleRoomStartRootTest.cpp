@@ -25,6 +25,7 @@
 #include "state/room/RoomPeerHarness.h"
 #include "state/room/StateRoom.h"
 #include "support/DemoRulesPeer.h"
+#include "support/HangGuard.h"
 #include "support/RoomMsgWriter.h"
 #include "support/net/PeerScript.h"
 #include "support/starter/StarterSong.h"
@@ -144,7 +145,7 @@ protected:
         g_stopAtCoupleRoom = false;
         // The server configuration the demo's log-in hands over (the starter song on offer).
         ASSERT_TRUE(testsupport::WriteStarterSong(m_cwd.Path()));
-        roompeer::Run().deadline = SDL_GetTicks64() + 240000; // loading the couple stage under load
+        roompeer::Run().deadline = testsupport::HangGuardDeadline();
         CStateFactory::Register(10, [] { return static_cast<IState*>(new CWatchedSong); });
         roompeer::Run().onRoomAnswer = [](CRoomSession&) { testsupport::MakeDemoPlayerRecord(); };
     }

@@ -39,6 +39,7 @@
 #include "state/gameplay/StateGameplay.h"
 #include "state/login/StateLogin.h"
 #include "support/CloseQuestion.h"
+#include "support/HangGuard.h"
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
@@ -54,7 +55,7 @@ namespace {
 
 // The sanitised client on a loaded machine connects, loads and plays slowly: each run may take
 // this long before it is given up.
-constexpr uint64_t kRunLimitMs = 6 * 60 * 1000;
+constexpr uint64_t kRunLimitMs = testsupport::HangGuardMs(6 * 60 * 1000);
 
 enum ECase { kToTheFinale, kLocalOut };
 

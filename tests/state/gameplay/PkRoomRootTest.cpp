@@ -24,6 +24,7 @@
 #include "state/room/RoomPeerHarness.h"
 #include "state/room/StateRoom.h"
 #include "support/DemoRulesPeer.h"
+#include "support/HangGuard.h"
 #include "support/net/TestPeer.h"
 #include "support/starter/StarterSong.h"
 #include "system/InstanceMgr.h"
@@ -154,7 +155,7 @@ protected:
         g_seen = SSeen();
         // The server configuration the demo's log-in hands over (the starter song on offer).
         ASSERT_TRUE(testsupport::WriteStarterSong(m_cwd.Path()));
-        roompeer::Run().deadline = SDL_GetTicks64() + 420000; // two rounds of the song under load
+        roompeer::Run().deadline = testsupport::HangGuardDeadline();
         CStateFactory::Register(1, [] { return static_cast<IState*>(new CPkLobby); });
         CStateFactory::Register(10, [] { return static_cast<IState*>(new CWatchedPk); });
         roompeer::Run().onRoomAnswer = [](CRoomSession&) { testsupport::MakeDemoPlayerRecord(); };

@@ -24,6 +24,7 @@
 #include "state/lobbysel/StateLobbySel.h"
 #include "state/login/StateLogin.h"
 #include "support/CloseQuestion.h"
+#include "support/HangGuard.h"
 #include "support/LobbyRootRun.h"
 #include "support/RootMouse.h"
 #include "support/RootTestUi.h"
@@ -140,7 +141,7 @@ void To(EStage stage, int seconds = 60)
 {
     g_stage = stage;
     g_wait = 0;
-    g_deadline = SDL_GetTicks64() + uint64_t(seconds) * 1000;
+    g_deadline = testsupport::HangGuardDeadline(uint64_t(seconds) * 1000);
 }
 
 void ClickBuilding(int i)

@@ -47,6 +47,7 @@
 #include "state/login/StateLogin.h"
 #include "state/web/StateWeb.h"
 #include "support/CloseQuestion.h"
+#include "support/HangGuard.h"
 #include "support/LobbyRootRun.h"
 #include "support/RootMouse.h"
 #include "support/RootTestUi.h"
@@ -906,7 +907,7 @@ protected:
         g_seen = SSeen{};
         g_stage = 0;
         g_wait = 0;
-        g_deadline = SDL_GetTicks64() + 120000;
+        g_deadline = testsupport::HangGuardDeadline();
         g_start = SDL_GetTicks64();
         g_timeline.clear();
         g_toLobbyView = false;

@@ -22,6 +22,7 @@
 #include "state/StateFactory.h"
 #include "state/hall/HallLinks.h"
 #include "support/CloseQuestion.h"
+#include "support/HangGuard.h"
 #include "support/StarterRootTest.h"
 #include "support/net/TestPeer.h"
 #include "system/InstanceMgr.h"
@@ -119,7 +120,7 @@ protected:
     {
         CStarterRootTest::SetUp();
         g_seen = SSeen();
-        g_deadline = SDL_GetTicks64() + 60000;
+        g_deadline = testsupport::HangGuardDeadline();
         CStateFactory::Register(1, [] { return static_cast<IState*>(new CDriver); });
     }
 };

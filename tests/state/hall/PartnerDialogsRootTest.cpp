@@ -24,6 +24,7 @@
 #include "state/StateFactory.h"
 #include "state/lobby/LobbyHooks.h"
 #include "support/CloseQuestion.h"
+#include "support/HangGuard.h"
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
 #include "support/net/TestPeer.h"
@@ -153,7 +154,7 @@ protected:
     {
         CStarterRootTest::SetUp();
         g_seen = SSeen();
-        g_deadline = SDL_GetTicks64() + 60000;
+        g_deadline = testsupport::HangGuardDeadline();
         CStateFactory::Register(1, [] { return static_cast<IState*>(new CDriver); });
     }
 };

@@ -32,6 +32,7 @@
 #include "state/matchlobby/StateMatchLobby.h"
 #include "state/matchroom/StateMatchRoom.h"
 #include "support/CloseQuestion.h"
+#include "support/HangGuard.h"
 #include "support/StarterRootTest.h"
 #include "support/net/PeerScript.h"
 #include "support/net/TestPeer.h"
@@ -268,7 +269,7 @@ protected:
     {
         CStarterRootTest::SetUp();
         g_seen = SSeen();
-        g_deadline = SDL_GetTicks64() + 90000;
+        g_deadline = testsupport::HangGuardDeadline();
         for (int number : {1, 6})
             CStateFactory::Register(number, [number] { return static_cast<IState*>(new CDriver(number)); });
         CStateFactory::Register(2, [] { return static_cast<IState*>(new CWatchedServerSelection); });

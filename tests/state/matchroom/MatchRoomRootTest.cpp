@@ -16,6 +16,7 @@
 #include "state/StateFactory.h"
 #include "state/matchroom/StateMatchRoom.h"
 #include "support/CloseQuestion.h"
+#include "support/HangGuard.h"
 #include "support/StarterRootTest.h"
 #include "support/net/TestPeer.h"
 #include "system/InstanceMgr.h"
@@ -134,7 +135,7 @@ protected:
     {
         CStarterRootTest::SetUp();
         g_seen = SSeen();
-        g_deadline = SDL_GetTicks64() + 60000;
+        g_deadline = testsupport::HangGuardDeadline();
         CStateFactory::Register(1, [] { return static_cast<IState*>(new CDriver); });
         CStateFactory::Register(CStateMatchRoom::kStateId, [] { return static_cast<IState*>(new CWatchedMatchRoom); });
     }

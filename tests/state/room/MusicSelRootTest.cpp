@@ -28,6 +28,7 @@
 #include "state/StateFactory.h"
 #include "state/room/StateRoom.h"
 #include "support/CloseQuestion.h"
+#include "support/HangGuard.h"
 #include "support/StarterRootTest.h"
 #include "support/net/TestPeer.h"
 #include "support/files/SongListWriter.h"
@@ -286,7 +287,7 @@ protected:
         g_seen = SSeen();
         // The walk takes some 250 frames; the sanitised client on a software renderer draws about
         // eight a second on a busy machine (some 40 s to the last stage), so the limit leaves room.
-        g_deadline = SDL_GetTicks64() + 180000;
+        g_deadline = testsupport::HangGuardDeadline();
         CStateFactory::Register(1, [] { return static_cast<IState*>(new CDriver); });
         CStateFactory::Register(6, [] { return static_cast<IState*>(new CWatchedRoom); });
     }

@@ -19,6 +19,7 @@
 #include "platform/EventPump.h"
 #include "state/StateBase.h"
 #include "state/StateFactory.h"
+#include "support/HangGuard.h"
 #include "support/RoomMsgWriter.h"
 #include "support/StarterRootTest.h"
 #include "support/CloseQuestion.h"
@@ -45,11 +46,11 @@ inline SRun& Run()
     return run;
 }
 
-// A new run with a minute to go.
+// A new run, guarded against a hang (support/HangGuard.h).
 inline void StartRun()
 {
     Run() = SRun();
-    Run().deadline = SDL_GetTicks64() + 60000;
+    Run().deadline = testsupport::HangGuardDeadline();
 }
 
 inline void CloseWindow()
@@ -72,6 +73,11 @@ inline bool Guard()
         return false;
     if (SDL_GetTicks64() > Run().deadline) {
         Fail("no progress");
+        return false;
+    }
+    // A peer whose script failed on its own ends the run at once, not at the guard's deadline.
+    if (Run().peer && testsupport::PeerFailedOnItsOwn(*Run().peer)) {
+        Fail("the peer's script failed: " + Run().peer->GetFailure());
         return false;
     }
     return true;

@@ -24,6 +24,7 @@
 #include "state/StateMgr.h"
 #include "state/room/StateRoom.h"
 #include "support/CloseQuestion.h"
+#include "support/HangGuard.h"
 #include "support/StarterRootTest.h"
 #include "support/net/TestPeer.h"
 #include "system/InstanceMgr.h"
@@ -215,7 +216,7 @@ protected:
     {
         CStarterRootTest::SetUp();
         g_seen = SSeen();
-        g_deadline = SDL_GetTicks64() + 60000;
+        g_deadline = testsupport::HangGuardDeadline();
         for (int number : {1, int(CStateMgr::kStateCommunityHall), 10})
             CStateFactory::Register(number, [number] { return static_cast<IState*>(new CDriver(number)); });
         CStateFactory::Register(6, [] { return static_cast<IState*>(new CWatchedRoom); });

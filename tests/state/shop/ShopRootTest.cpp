@@ -20,6 +20,7 @@
 #include "state/StateMgr.h"
 #include "state/shop/StateShop.h"
 #include "support/CloseQuestion.h"
+#include "support/HangGuard.h"
 #include "support/RootMouse.h"
 #include "support/RootTestUi.h"
 #include "support/StarterRootTest.h"
@@ -458,7 +459,7 @@ protected:
     {
         CStarterRootTest::SetUp();
         g_seen = SSeen();
-        g_deadline = SDL_GetTicks64() + 60000;
+        g_deadline = testsupport::HangGuardDeadline();
         for (int number : {1, 3, 16})
             CStateFactory::Register(number, [number] { return static_cast<IState*>(new CDriver(number)); });
         for (int number : {14, 20})
