@@ -1768,10 +1768,17 @@ sleep 1
 # frame both his hands drop effect 736 (the starter set's yellow-green, d0ff00), and the drops
 # stay where they fell while he walks along with the player's dancer. The screen is taken at
 # once, before the slow screenshot: a dancer that has stopped (at the stage's edge) gathers the
-# ring of nine at his hands, where the overlapping drops add up to another colour.
-trailshot=$(shot_file)
-trail=$(python3 "$here/colour_spot.py" "$trailshot" d0ff00 0 300 800 460 2>/dev/null)
-rm -f "$trailshot"
+# ring of nine at his hands, where the overlapping drops add up to another colour. A leg without
+# a player draws ten frames a second, so the first drop may fall only after a second of walking:
+# the screen is looked at again, a third of a second apart, for up to three seconds.
+trail=
+for look in 1 2 3 4 5 6 7 8 9; do
+  trailshot=$(shot_file)
+  trail=$(python3 "$here/colour_spot.py" "$trailshot" d0ff00 0 300 800 460 2>/dev/null)
+  rm -f "$trailshot"
+  [ -n "$trail" ] && break
+  sleep 0.33
+done
 [ -n "$trail" ] || fail "阿杰's trail bangle left no drops behind his walk in the room"
 shot room-walking
 xdotool keyup Right
