@@ -68,6 +68,15 @@ void BeginCommonPics(CQelGameMgr&)
         pics->BeginCommonPics();
 }
 
+// The game's shutdown ends the read-ahead its start began before anything it reads goes: a
+// client closed within its first moments would otherwise have the worker loading textures from
+// stopped archives into a texture manager the render system's shutdown has deleted.
+void CancelCommonPics(CQelGameMgr&)
+{
+    if (CUIPicMgr* pics = CUIPicMgr::Get())
+        pics->CancelCommonPics();
+}
+
 void InitResources(CQelGameMgr&)
 {
     if (CResourceMgr* res = CResourceMgr::Get())
@@ -664,6 +673,7 @@ const SGameStep kGameRenderSteps[] = {
 const size_t kGameRenderStepCount = sizeof(kGameRenderSteps) / sizeof(kGameRenderSteps[0]);
 
 const SGameStep kGameShutdownSteps[] = {
+    {"CUIPicMgr::CancelCommonPics", &CancelCommonPics},
     {"CBgSceneMgr", &DeleteBgScenes},
     {"CStateMgr::Stop", &StopStates},
     {"CScriptSlotMgr", &DeleteScriptSlots},

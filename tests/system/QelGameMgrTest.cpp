@@ -118,7 +118,7 @@ TEST_F(GameMgr, InitializeStartsTheStatesAndShutdownEndsThem)
         EXPECT_EQ(CActivityPrizeTable::Get(), nullptr);
         EXPECT_FALSE(StatisticLinks().deferredEvent);
         EXPECT_FALSE(CGameOption::Links().setGlow);
-        EXPECT_EQ(g_steps, (std::vector<std::string>{"CBgSceneMgr", "CStateMgr::Stop", "CScriptSlotMgr", "CGaussianGlow",
+        EXPECT_EQ(g_steps, (std::vector<std::string>{"CUIPicMgr::CancelCommonPics", "CBgSceneMgr", "CStateMgr::Stop", "CScriptSlotMgr", "CGaussianGlow",
                                                       "CSceneMgr", "CMotionLib", "CWebRadio", "CActivityPrizeTable",
                                                       "CArcFile::StopArc"}));
     }
