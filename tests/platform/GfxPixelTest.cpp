@@ -871,3 +871,93 @@ TEST(GfxWindowTarget, TheWindowAndATextureOfItsOwnHoldTheSameFrame)
     distinct = size_t(std::unique(sorted.begin(), sorted.end()) - sorted.begin());
     EXPECT_GT(distinct, 100u);
 }
+
+// A back buffer without alpha drawn in the window (whose pixels have alpha): what a draw, a clear,
+// a fill or a copy writes there leaves alpha 1, as a target without alpha reads, so blending with
+// the target's alpha gives what it gives in a texture of the back end's own, and the presented
+// frame kept for the front buffer is the same too.
+TEST(GfxWindowTarget, ABackBufferWithoutAlphaReadsAlphaOneInTheWindow)
+{
+    testsupport::CDisplayDriverChoice driver;
+    driver.UseDisplay();
+    std::vector<std::vector<uint32_t>> frames[2];
+    for (int window = 0; window < 2; ++window) {
+        plat::GetSettings().SetInt("gfx.drawIntoWindow", window);
+        Device* d = testsupport::CreateTestDevice(BackendKind::OpenGL, 800, 600, FMT_X8R8G8B8);
+        plat::GetSettings().Erase("gfx.drawIntoWindow");
+        if (!d) QEL_NO_DISPLAY();
+        auto* gl = static_cast<GlBackend*>(d->GetBackend());
+        ASSERT_EQ(gl->DrawsIntoWindow(), window == 1) << "this renderer under Xvfb draws into the window";
+        auto quad = [d](float x0, float y0, float x1, float y1, uint32_t color) {
+            const TLVertex v[4] = {{x0, y0, 0, 1, color, 0, 0}, {x1, y0, 0, 1, color, 1, 0},
+                                   {x0, y1, 0, 1, color, 0, 1}, {x1, y1, 0, 1, color, 1, 1}};
+            d->SetFVF(kTL);
+            d->DrawPrimitiveUP(PT_TRIANGLESTRIP, 2, v, sizeof(TLVertex));
+        };
+        Surface* back = nullptr;
+        d->GetBackBuffer(0, 0, 0, &back);
+        Texture* source = nullptr;
+        d->CreateTexture(64, 64, 1, USAGE_RENDERTARGET, FMT_A8R8G8B8, POOL_DEFAULT, &source);
+        Surface* level = nullptr;
+        source->GetSurfaceLevel(0, &level);
+        const Rect whole{0, 0, 64, 64};
+        d->ColorFill(level, &whole, 0x00FF0000u);
+        std::vector<std::vector<uint32_t>>& out = frames[window];
+        d->BeginScene();
+        d->SetRenderState(RS_LIGHTING, 0);
+        d->SetRenderState(RS_ZENABLE, 0);
+        d->Clear(0, nullptr, CLEAR_TARGET | CLEAR_ZBUFFER | CLEAR_STENCIL, 0x00102030u, 1.0f, 0);
+        quad(99.5f, 99.5f, 299.5f, 299.5f, 0x40FF8000u);
+        const Rect to{400, 100, 464, 164};
+        d->StretchRect(level, nullptr, back, &to, TEXF_POINT);
+        const Rect fill{500, 300, 600, 400};
+        d->ColorFill(back, &fill, 0x00AA5500u);
+        // Each pixel times the target's alpha: unchanged where that alpha is 1.
+        d->SetRenderState(RS_ALPHABLENDENABLE, 1);
+        d->SetRenderState(RS_SRCBLEND, BLEND_ZERO);
+        d->SetRenderState(RS_DESTBLEND, BLEND_DESTALPHA);
+        quad(-0.5f, -0.5f, 799.5f, 599.5f, 0xFFFFFFFFu);
+        d->SetRenderState(RS_ALPHABLENDENABLE, 0);
+        out.push_back(testsupport::ReadTarget(d));
+        d->EndScene();
+        d->Present(nullptr, nullptr, nullptr, nullptr);
+        Surface* front = nullptr;
+        d->CreateOffscreenPlainSurface(800, 600, FMT_A8R8G8B8, POOL_SYSTEMMEM, &front);
+        auto readFront = [&] {
+            LockedRect lr;
+            d->GetFrontBufferData(0, front);
+            front->LockRect(&lr, nullptr, LOCK_READONLY);
+            const auto* p = static_cast<const uint32_t*>(lr.pBits);
+            out.emplace_back(p, p + 800 * 600);
+            front->UnlockRect();
+        };
+        d->BeginScene();
+        d->Clear(0, nullptr, CLEAR_TARGET, 0xFF0000FFu, 1.0f, 0);
+        readFront();
+        d->EndScene();
+        for (Surface* s : {front, level, back})
+            s->Release();
+        source->Release();
+        d->Release();
+    }
+    ASSERT_EQ(frames[0].size(), 2u);
+    ASSERT_EQ(frames[1].size(), 2u);
+    const auto at = [](const std::vector<uint32_t>& px, int x, int y) { return px[size_t(y) * 800 + size_t(x)] & 0xFFFFFFu; };
+    for (int window = 0; window < 2; ++window) {
+        SCOPED_TRACE(window ? "in the window" : "in a texture");
+        for (const std::vector<uint32_t>& px : frames[window]) {
+            EXPECT_EQ(at(px, 10, 10), 0x102030u);
+            EXPECT_EQ(at(px, 200, 200), 0xFF8000u);
+            EXPECT_EQ(at(px, 430, 130), 0xFF0000u);
+            EXPECT_EQ(at(px, 550, 350), 0xAA5500u);
+        }
+    }
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "the back buffer" : "the presented frame after the next clear");
+        size_t differ = 0, first = 0;
+        for (size_t p = 0; p < frames[0][i].size(); ++p)
+            if (frames[0][i][p] != frames[1][i][p] && differ++ == 0) first = p;
+        EXPECT_EQ(differ, 0u) << "first at (" << first % 800 << ", " << first / 800 << "): 0x" << std::hex
+                              << frames[0][i][first] << " in a texture, 0x" << frames[1][i][first] << " in the window";
+    }
+}
