@@ -10,6 +10,10 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <ctime>
+#include <vector>
+
 #include "2DControl/CtlStatic.h"
 #include "avatar/AvatarModel.h"
 #include "support/render/Ui2DHarness.h"
@@ -33,6 +37,14 @@ double ProcessCpuMs()
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) * 1e-3;
+}
+
+// A monotonic clock in ms, for each frame's own time.
+double NowMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
 
 constexpr uint32_t kPartVertices = 3000;
@@ -130,8 +142,12 @@ void BM_GameplayFrameSixDancersOpenGL(benchmark::State& s)
     // The first frame makes the driver build its programs: not part of the frame cost.
     frame();
     const double cpuBefore = ProcessCpuMs();
+    std::vector<double> frameMs;
+    frameMs.reserve(4096);
     for (auto _ : s) {
+        const double start = NowMs();
         frame();
+        frameMs.push_back(NowMs() - start);
         if (st->GetPlayPhase() != CStateGameplay::PLAY_PLAYING) {
             s.SkipWithError("the song left play phase 5");
             break;
@@ -140,6 +156,12 @@ void BM_GameplayFrameSixDancersOpenGL(benchmark::State& s)
     // On a shared machine the frame rate follows the load; the CPU the frame costs all threads
     // together (the software renderer's rasterising threads do most of it) varies less.
     s.counters["process_cpu_ms"] = s.iterations() ? (ProcessCpuMs() - cpuBefore) / double(s.iterations()) : 0.0;
+    if (!frameMs.empty()) {
+        std::sort(frameMs.begin(), frameMs.end());
+        s.counters["fastest_ms"] = frameMs.front();
+        s.counters["p10_ms"] = frameMs[frameMs.size() / 10];
+        s.counters["median_ms"] = frameMs[frameMs.size() / 2];
+    }
     s.counters["frames_per_s"] = benchmark::Counter(double(s.iterations()), benchmark::Counter::kIsRate);
     s.counters["dressed_dancers"] = double(dressed);
     s.counters["notes"] = note ? double(note->GetNoteSerialCount()) : 0.0;

@@ -28,7 +28,7 @@ bool Window::Create(const std::string& titleGbk, int clientWidth, int clientHeig
     m_clientHeight = clientHeight;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
     // The window's visual is chosen as it is made: the device may draw straight into it.
-    gfx::SetWindowBufferAttributes(false);
+    gfx::SetWindowBufferAttributes();
     const std::string title = GbkToUtf8(titleGbk);
     m_window = SDL_CreateWindow(title.c_str(), 0, 0, clientWidth, clientHeight, flags);
     if (!m_window) { // no visual with those buffers: the device draws into buffers of its own then

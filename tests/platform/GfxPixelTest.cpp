@@ -694,6 +694,63 @@ struct ColorVertex {
     uint32_t color;
 };
 
+// The front buffer's pixels (800 x 600), added to `out`.
+void ReadFront(Device* d, Surface* front, std::vector<std::vector<uint32_t>>& out)
+{
+    LockedRect lr;
+    d->GetFrontBufferData(0, front);
+    front->LockRect(&lr, nullptr, LOCK_READONLY);
+    const auto* p = static_cast<const uint32_t*>(lr.pBits);
+    out.emplace_back(p, p + 800 * 600);
+    front->UnlockRect();
+}
+
+// An OpenGL device whose back buffer is drawn in the window (1) or in a texture of its own (0).
+Device* WindowTestDevice(int window, Format format)
+{
+    plat::GetSettings().SetInt("gfx.drawIntoWindow", window);
+    Device* d = testsupport::CreateTestDevice(BackendKind::OpenGL, 800, 600, format);
+    plat::GetSettings().Erase("gfx.drawIntoWindow");
+    return d;
+}
+
+bool DrawsIntoWindow(Device* d)
+{
+    return static_cast<GlBackend*>(d->GetBackend())->DrawsIntoWindow();
+}
+
+// The frames drawn in a texture (frames[0]) and in the window (frames[1]) are the same, to the bit.
+void ExpectSameFrames(const std::vector<std::vector<uint32_t>>* frames, const char* const* what, size_t count)
+{
+    ASSERT_EQ(frames[0].size(), count);
+    ASSERT_EQ(frames[1].size(), count);
+    for (size_t i = 0; i < count; ++i) {
+        SCOPED_TRACE(what[i]);
+        size_t differ = 0, first = 0;
+        for (size_t p = 0; p < frames[0][i].size(); ++p)
+            if (frames[0][i][p] != frames[1][i][p] && differ++ == 0) first = p;
+        EXPECT_EQ(differ, 0u) << "first at (" << first % 800 << ", " << first / 800 << "): 0x" << std::hex
+                              << frames[0][i][first] << " in a texture, 0x" << frames[1][i][first] << " in the window";
+    }
+}
+
+// `draw` on an OpenGL device drawing the back buffer in a texture of its own (frames[0]) and in the
+// window (frames[1]). Ends in a failure or a skip when there is no display.
+void DrawInTextureAndWindow(Format format, const std::function<std::vector<std::vector<uint32_t>>(Device*)>& draw,
+                            std::vector<std::vector<uint32_t>>* frames)
+{
+    testsupport::CDisplayDriverChoice driver;
+    driver.UseDisplay();
+    for (int window = 0; window < 2; ++window) {
+        Device* d = WindowTestDevice(window, format);
+        if (!d) QEL_NO_DISPLAY();
+        const bool intoWindow = DrawsIntoWindow(d);
+        if (intoWindow == (window == 1)) frames[window] = draw(d);
+        d->Release();
+        ASSERT_EQ(intoWindow, window == 1) << "this renderer under Xvfb draws into the window";
+    }
+}
+
 // One frame that uses the back buffer and the automatic depth buffer every way the engine can: a
 // clear of a viewport and of rectangles, depth-tested and culled triangles in perspective, blended
 // and stencil-tested quads, a draw without a depth buffer, a fill, copies out of and into the back
@@ -805,17 +862,10 @@ std::vector<std::vector<uint32_t>> DrawTheSameFrame(Device* d)
     d->Present(nullptr, nullptr, nullptr, nullptr);
     Surface* front = nullptr;
     d->CreateOffscreenPlainSurface(800, 600, FMT_A8R8G8B8, POOL_SYSTEMMEM, &front);
-    auto readFront = [&] {
-        d->GetFrontBufferData(0, front);
-        front->LockRect(&lr, nullptr, LOCK_READONLY);
-        const auto* p = static_cast<const uint32_t*>(lr.pBits);
-        out.emplace_back(p, p + 800 * 600);
-        front->UnlockRect();
-    };
-    readFront();
+    ReadFront(d, front, out);
     d->BeginScene();
     d->Clear(0, nullptr, CLEAR_TARGET, 0xFF0000FFu, 1.0f, 0);
-    readFront();
+    ReadFront(d, front, out);
     out.push_back(testsupport::ReadTarget(d));
     d->EndScene();
     for (Surface* s : {front, mem, level, back, depth})
@@ -830,31 +880,13 @@ std::vector<std::vector<uint32_t>> DrawTheSameFrame(Device* d)
 // texture of the back end's own give the same pixels, to the bit, in every way it is used.
 TEST(GfxWindowTarget, TheWindowAndATextureOfItsOwnHoldTheSameFrame)
 {
-    testsupport::CDisplayDriverChoice driver;
-    driver.UseDisplay();
     std::vector<std::vector<uint32_t>> frames[2];
-    for (int window = 0; window < 2; ++window) {
-        plat::GetSettings().SetInt("gfx.drawIntoWindow", window);
-        Device* d = testsupport::CreateTestDevice(BackendKind::OpenGL);
-        plat::GetSettings().Erase("gfx.drawIntoWindow");
-        if (!d) QEL_NO_DISPLAY();
-        auto* gl = static_cast<GlBackend*>(d->GetBackend());
-        ASSERT_EQ(gl->DrawsIntoWindow(), window == 1) << "this renderer under Xvfb draws into the window";
-        frames[window] = DrawTheSameFrame(d);
-        d->Release();
-    }
+    DrawInTextureAndWindow(FMT_A8R8G8B8, DrawTheSameFrame, frames);
+    if (HasFatalFailure() || IsSkipped()) return;
     const char* const what[4] = {"the back buffer", "the presented frame", "the presented frame after a clear",
                                  "the next frame's back buffer"};
-    ASSERT_EQ(frames[0].size(), 4u);
-    ASSERT_EQ(frames[1].size(), 4u);
-    for (size_t i = 0; i < 4; ++i) {
-        SCOPED_TRACE(what[i]);
-        size_t differ = 0, first = 0;
-        for (size_t p = 0; p < frames[0][i].size(); ++p)
-            if (frames[0][i][p] != frames[1][i][p] && differ++ == 0) first = p;
-        EXPECT_EQ(differ, 0u) << "first at (" << first % 800 << ", " << first / 800 << "): 0x" << std::hex
-                              << frames[0][i][first] << " in a texture, 0x" << frames[1][i][first] << " in the window";
-    }
+    ExpectSameFrames(frames, what, 4);
+    if (HasFatalFailure()) return;
     // The frame is not trivial: the scene, the stencil quad, the fill and the copy all show.
     const std::vector<uint32_t>& back = frames[0][0];
     EXPECT_EQ(back[size_t(50) * 800 + 740], 0xFFAA5500u);
@@ -870,4 +902,82 @@ TEST(GfxWindowTarget, TheWindowAndATextureOfItsOwnHoldTheSameFrame)
     std::sort(sorted.begin(), sorted.end());
     distinct = size_t(std::unique(sorted.begin(), sorted.end()) - sorted.begin());
     EXPECT_GT(distinct, 100u);
+}
+
+namespace {
+
+// A frame with a back buffer without alpha: a clear, a draw, a copy and a fill that give alpha
+// other than 1, then every pixel times the target's alpha. Gives the back buffer and the
+// presented frame after the next frame's first clear.
+std::vector<std::vector<uint32_t>> DrawWithoutAlpha(Device* d)
+{
+    auto quad = [d](float x0, float y0, float x1, float y1, uint32_t color) {
+        const TLVertex v[4] = {{x0, y0, 0, 1, color, 0, 0}, {x1, y0, 0, 1, color, 1, 0},
+                               {x0, y1, 0, 1, color, 0, 1}, {x1, y1, 0, 1, color, 1, 1}};
+        d->SetFVF(kTL);
+        d->DrawPrimitiveUP(PT_TRIANGLESTRIP, 2, v, sizeof(TLVertex));
+    };
+    Surface* back = nullptr;
+    d->GetBackBuffer(0, 0, 0, &back);
+    Texture* source = nullptr;
+    d->CreateTexture(64, 64, 1, USAGE_RENDERTARGET, FMT_A8R8G8B8, POOL_DEFAULT, &source);
+    Surface* level = nullptr;
+    source->GetSurfaceLevel(0, &level);
+    const Rect whole{0, 0, 64, 64};
+    d->ColorFill(level, &whole, 0x00FF0000u);
+    std::vector<std::vector<uint32_t>> out;
+    d->BeginScene();
+    d->SetRenderState(RS_LIGHTING, 0);
+    d->SetRenderState(RS_ZENABLE, 0);
+    d->Clear(0, nullptr, CLEAR_TARGET | CLEAR_ZBUFFER | CLEAR_STENCIL, 0x00102030u, 1.0f, 0);
+    quad(99.5f, 99.5f, 299.5f, 299.5f, 0x40FF8000u);
+    const Rect to{400, 100, 464, 164};
+    d->StretchRect(level, nullptr, back, &to, TEXF_POINT);
+    const Rect fill{500, 300, 600, 400};
+    d->ColorFill(back, &fill, 0x00AA5500u);
+    // Each pixel times the target's alpha: unchanged where that alpha is 1.
+    d->SetRenderState(RS_ALPHABLENDENABLE, 1);
+    d->SetRenderState(RS_SRCBLEND, BLEND_ZERO);
+    d->SetRenderState(RS_DESTBLEND, BLEND_DESTALPHA);
+    quad(-0.5f, -0.5f, 799.5f, 599.5f, 0xFFFFFFFFu);
+    d->SetRenderState(RS_ALPHABLENDENABLE, 0);
+    out.push_back(testsupport::ReadTarget(d));
+    d->EndScene();
+    d->Present(nullptr, nullptr, nullptr, nullptr);
+    Surface* front = nullptr;
+    d->CreateOffscreenPlainSurface(800, 600, FMT_A8R8G8B8, POOL_SYSTEMMEM, &front);
+    d->BeginScene();
+    d->Clear(0, nullptr, CLEAR_TARGET, 0xFF0000FFu, 1.0f, 0);
+    ReadFront(d, front, out);
+    d->EndScene();
+    for (Surface* s : {front, level, back})
+        s->Release();
+    source->Release();
+    return out;
+}
+
+} // namespace
+
+// A back buffer without alpha drawn in the window (whose pixels have alpha): what a draw, a clear,
+// a fill or a copy writes there leaves alpha 1, as a target without alpha reads, so blending with
+// the target's alpha gives what it gives in a texture of the back end's own, and the presented
+// frame kept for the front buffer is the same too.
+TEST(GfxWindowTarget, ABackBufferWithoutAlphaReadsAlphaOneInTheWindow)
+{
+    std::vector<std::vector<uint32_t>> frames[2];
+    DrawInTextureAndWindow(FMT_X8R8G8B8, DrawWithoutAlpha, frames);
+    if (HasFatalFailure() || IsSkipped()) return;
+    const char* const what[2] = {"the back buffer", "the presented frame after the next clear"};
+    ExpectSameFrames(frames, what, 2);
+    if (HasFatalFailure()) return;
+    const auto at = [](const std::vector<uint32_t>& px, int x, int y) { return px[size_t(y) * 800 + size_t(x)] & 0xFFFFFFu; };
+    for (int window = 0; window < 2; ++window) {
+        SCOPED_TRACE(window ? "in the window" : "in a texture");
+        for (const std::vector<uint32_t>& px : frames[window]) {
+            EXPECT_EQ(at(px, 10, 10), 0x102030u);
+            EXPECT_EQ(at(px, 200, 200), 0xFF8000u);
+            EXPECT_EQ(at(px, 430, 130), 0xFF0000u);
+            EXPECT_EQ(at(px, 550, 350), 0xAA5500u);
+        }
+    }
 }

@@ -134,7 +134,7 @@ Result Direct3D::CreateDevice(uint32_t adapter, DeviceType, SDL_Window* focusWin
         auto gl = std::make_shared<GlBackend>();
         Result r = gl->CreateContext(window, params->BackBufferWidth ? params->BackBufferWidth : 800,
                                      params->BackBufferHeight ? params->BackBufferHeight : 600,
-                                     params->PresentationInterval == PRESENT_INTERVAL_ONE, params->BackBufferFormat);
+                                     params->PresentationInterval == PRESENT_INTERVAL_ONE);
         if (Failed(r)) return r;
         backend = gl;
     }

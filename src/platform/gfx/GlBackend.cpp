@@ -49,6 +49,7 @@ struct GlBackend::Applied {
     uint32_t fvf = 0xFFFFFFFFu;
     bool depthAttached = false;
     int32_t window = -1;  // the target is the window (1), another target (0), not known (-1)
+    int32_t alphaKept = -1; // the window's alpha is kept at 1 for the target (1), not (0), not known (-1)
 };
 
 namespace {
@@ -206,13 +207,15 @@ void KeepHeapForSoftwareRenderer()
 
 } // namespace
 
-void SetWindowBufferAttributes(bool alpha)
+void SetWindowBufferAttributes()
 {
     // The depth and stencil buffer of the window has the format of the back end's own (24 and 8
-    // bits), so that the window can stand in for the back buffer and its depth buffer.
+    // bits), so that the window can stand in for the back buffer and its depth buffer. Its alpha
+    // channel serves back buffers with alpha and lets the presented frame be kept by a plain copy
+    // (KeepPresentedFrame); for back buffers without alpha it stays 1.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, alpha ? 8 : 0);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
 }
 
 GlBackend::GlBackend() : m_applied(std::make_unique<Applied>()) {}
@@ -233,8 +236,7 @@ GlBackend::~GlBackend()
     // devices of the process (and the window) may still need.
 }
 
-Result GlBackend::CreateContext(SDL_Window* window, uint32_t width, uint32_t height, bool vsync,
-                                Format backBufferFormat)
+Result GlBackend::CreateContext(SDL_Window* window, uint32_t width, uint32_t height, bool vsync)
 {
     auto contextAttributes = [] {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
@@ -244,16 +246,15 @@ Result GlBackend::CreateContext(SDL_Window* window, uint32_t width, uint32_t hei
     };
     contextAttributes();
     if (!window) {
-        // A hidden window of our own is never shown, so it may have an alpha channel, as a back
-        // buffer of a format with alpha needs when it is drawn in the window (a shown window with
-        // alpha would let a compositor show the desktop through it).
+        // A hidden window of our own is never shown, so a back buffer with alpha may be drawn in
+        // it (in a shown window a compositor could show the desktop through pixels whose alpha is
+        // below 1; there the window's alpha stays 1).
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             std::fprintf(stderr, "gfx: no video: %s\n", SDL_GetError());
             return ERR_NOTAVAILABLE;
         }
         // (Set once video runs: SDL ignores them before.)
-        const Format format = backBufferFormat == FMT_UNKNOWN ? FMT_X8R8G8B8 : backBufferFormat;
-        SetWindowBufferAttributes(TargetInternal(format) == GL_RGBA8);
+        SetWindowBufferAttributes();
         auto make = [&] {
             return SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, int(std::max(1u, width)),
                                     int(std::max(1u, height)), SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -272,8 +273,6 @@ Result GlBackend::CreateContext(SDL_Window* window, uint32_t width, uint32_t hei
     }
     m_window = window;
     SDL_GLContext ctx = SDL_GL_CreateContext(window);
-    // Windows made later (shown ones) get no alpha channel.
-    SetWindowBufferAttributes(false);
     if (!ctx) {
         std::fprintf(stderr, "gfx: no OpenGL context: %s\n", SDL_GetError());
         return ERR_NOTAVAILABLE;
@@ -287,6 +286,9 @@ Result GlBackend::CreateContext(SDL_Window* window, uint32_t width, uint32_t hei
     }
     SDL_GL_SetSwapInterval(vsync ? 1 : 0);
     m_software = IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    GLint windowAlpha = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &windowAlpha);
+    m_windowAlphaBits = windowAlpha;
     if (m_software) KeepHeapForSoftwareRenderer();
     // A software renderer on X keeps the window's back buffer as it was after a swap (it copies
     // the buffer to the window), so the presented frame can still be read from it.
@@ -299,9 +301,8 @@ Result GlBackend::CreateContext(SDL_Window* window, uint32_t width, uint32_t hei
         glGetIntegerv(GL_ALPHA_BITS, &a);
         glGetIntegerv(GL_DEPTH_BITS, &d);
         glGetIntegerv(GL_STENCIL_BITS, &st);
-        m_windowFit = r == 8 && g == 8 && b == 8 && (a == 0 || a == 8) && d == 24 && st == 8 &&
+        m_windowFit = r == 8 && g == 8 && b == 8 && a == 8 && d == 24 && st == 8 &&
                       (epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control"));
-        m_windowAlpha = a;
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -369,7 +370,10 @@ Result GlBackend::Resize(const PresentParameters& params, Surface* backBuffer, S
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     const Format backFormat = backBuffer ? backBuffer->GetFormat() : FMT_A8R8G8B8;
-    m_frontInternal = TargetInternal(backFormat);
+    // A window the device may draw into has an alpha channel: the copy of its frame then goes to a
+    // texture of the window's own layout (blue, green, red, alpha bytes), which the software
+    // renderer makes as a plain memory copy; into any other format it is a full-screen pass.
+    m_frontInternal = m_windowFit ? GL_RGBA : TargetInternal(backFormat);
     glTexImage2D(GL_TEXTURE_2D, 0, m_frontInternal, GLsizei(m_width), GLsizei(m_height), 0, GL_BGRA, GL_UNSIGNED_BYTE,
                  nullptr);
     glBindFramebuffer(GL_FRAMEBUFFER, FrontFramebuffer());
@@ -379,6 +383,7 @@ Result GlBackend::Resize(const PresentParameters& params, Surface* backBuffer, S
     // The new buffers hold nothing yet: they start where they will be drawn.
     ChooseWindowUse();
     m_backInWindow = m_depthInWindow = m_useWindow;
+    if (m_backInWindow) KeepWindowAlpha(0, 0, int32_t(m_width), int32_t(m_height));
     return OK;
 }
 
@@ -676,6 +681,20 @@ void GlBackend::SetWindowTarget(bool window)
     m_applied->viewport.X = 0xFFFFFFFFu;
 }
 
+void GlBackend::KeepWindowAlpha(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    if (!m_windowOpaque || width <= 0 || height <= 0) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_applied->fbo = 0;
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    m_applied->valid = false;
+}
+
 int32_t GlBackend::TargetRow(int32_t top, int32_t height) const
 {
     return m_applied->window == 1 ? int32_t(m_height) - top - height : top;
@@ -688,9 +707,9 @@ void GlBackend::ChooseWindowUse()
     if (!m_windowFit || !m_backBuffer || m_backBuffer->GetContainer()) return;
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(m_window, &w, &h);
-    const bool alpha = TargetInternal(m_backBuffer->GetFormat()) == GL_RGBA8;
+    m_windowOpaque = TargetInternal(m_backBuffer->GetFormat()) != GL_RGBA8;
     m_useWindow = uint32_t(w) == m_width && uint32_t(h) == m_height && m_backBuffer->Width() == m_width &&
-                  m_backBuffer->Height() == m_height && m_windowAlpha == (alpha ? 8 : 0) &&
+                  m_backBuffer->Height() == m_height && (m_windowOpaque || m_ownWindow) &&
                   (!m_depthBuffer || (m_depthBuffer->Width() == m_width && m_depthBuffer->Height() == m_height));
 }
 
@@ -778,9 +797,12 @@ void GlBackend::ApplyFixedState(const DeviceState& st)
             glDisable(GL_CULL_FACE);
         }
     }
-    if (changed({RS_COLORWRITEENABLE})) {
+    // A back buffer without alpha in the window: its alpha stays 1, as a target without alpha reads.
+    const int32_t alphaKept = m_applied->window == 1 && m_windowOpaque ? 1 : 0;
+    if (changed({RS_COLORWRITEENABLE}) || a.alphaKept != alphaKept) {
         uint32_t m = rs[RS_COLORWRITEENABLE];
-        glColorMask((m & 1) != 0, (m & 2) != 0, (m & 4) != 0, (m & 8) != 0);
+        glColorMask((m & 1) != 0, (m & 2) != 0, (m & 4) != 0, (m & 8) != 0 && !alphaKept);
+        a.alphaKept = alphaKept;
     }
     if (changed({RS_DEPTHBIAS, RS_SLOPESCALEDEPTHBIAS})) {
         float bias = st.RSFloat(RS_DEPTHBIAS), slope = st.RSFloat(RS_SLOPESCALEDEPTHBIAS);
@@ -1141,8 +1163,8 @@ void GlBackend::KeepPresentedFrame(bool overwritesAll)
     m_frontInBackBuffer = false;
     if (!m_backBuffer || !m_frontTexture) return;
     if (m_backInWindow) {
-        // A copy, rows as they lie in memory. The renderer makes it while the frame goes on being
-        // recorded: nothing waits for it until the frame is presented.
+        // A copy, rows as they lie in memory, into a texture of the window's own pixel layout
+        // (Resize): the software renderer makes it as a memory copy, not a full-screen pass.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, FrontFramebuffer());
         glBlitFramebuffer(0, 0, GLint(m_width), GLint(m_height), 0, GLint(m_height), GLint(m_width), 0,
@@ -1186,6 +1208,7 @@ void GlBackend::Clear(const DeviceState& st, uint32_t count, const Rect* rects, 
     if (flags & CLEAR_TARGET) {
         float c[4];
         ColorOf(color, c);
+        if (m_applied->window == 1 && m_windowOpaque) c[3] = 1.0f;
         glClearColor(c[0], c[1], c[2], c[3]);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         mask |= GL_COLOR_BUFFER_BIT;
@@ -1235,6 +1258,15 @@ Result GlBackend::Present()
         // The window's rows run bottom up.
         glBlitFramebuffer(0, 0, GLint(m_width), GLint(m_height), 0, h, w, 0, GL_COLOR_BUFFER_BIT,
                           (uint32_t(w) == m_width && uint32_t(h) == m_height) ? GL_NEAREST : GL_LINEAR);
+        // A shown window stays opaque to a compositor, whatever alpha the back buffer holds.
+        if (m_windowAlphaBits && !m_ownWindow && TargetInternal(m_backBuffer->GetFormat()) == GL_RGBA8) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+            glClearColor(0, 0, 0, 1);
+            glDisable(GL_SCISSOR_TEST);
+            glClear(GL_COLOR_BUFFER_BIT);
+            m_applied->valid = false;
+        }
     }
     SDL_GL_SwapWindow(m_window);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -1262,6 +1294,7 @@ Result GlBackend::StretchRect(Surface* src, const Rect& s, Surface* dst, const R
                       filter == TEXF_LINEAR ? GL_LINEAR : GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     m_applied->fbo = 0;
+    if (toWindow) KeepWindowAlpha(d.left, h - d.bottom, d.right - d.left, d.bottom - d.top);
     return OK;
 }
 
@@ -1339,6 +1372,7 @@ Result GlBackend::ColorFill(Surface* surface, const Rect& r, Color color)
     m_applied->fbo = fbo;
     float c[4];
     ColorOf(color, c);
+    if (window && m_windowOpaque) c[3] = 1.0f;
     glClearColor(c[0], c[1], c[2], c[3]);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glEnable(GL_SCISSOR_TEST);

@@ -19,17 +19,16 @@ struct GlObject;
 struct GlProgram;
 
 // Asks SDL for the window buffers the OpenGL back end can draw a back buffer into (24-bit depth,
-// 8-bit stencil, and an alpha channel when `alpha`); call before a window for the device is made.
-void SetWindowBufferAttributes(bool alpha);
+// 8-bit stencil, 8-bit alpha); call before a window for the device is made.
+void SetWindowBufferAttributes();
 
 class GlBackend : public Backend {
 public:
     GlBackend();
     ~GlBackend() override;
 
-    // Makes the context on `window`, or on a hidden window of its own when `window` is null (with
-    // an alpha channel when the back buffer's format has one).
-    Result CreateContext(SDL_Window* window, uint32_t width, uint32_t height, bool vsync, Format backBufferFormat);
+    // Makes the context on `window`, or on a hidden window of its own when `window` is null.
+    Result CreateContext(SDL_Window* window, uint32_t width, uint32_t height, bool vsync);
 
     BackendKind Kind() const override { return BackendKind::OpenGL; }
     Result Open(const PresentParameters& params, Surface* backBuffer, Surface* depthBuffer) override;
@@ -94,6 +93,9 @@ private:
     uint32_t ColorFramebuffer(Surface* surface, bool* window);
     // Records whether the window is the target drawn into; its rows run bottom up.
     void SetWindowTarget(bool window);
+    // Sets the window's alpha to 1 in the rectangle (OpenGL's window rows) when it holds a back
+    // buffer without alpha (m_windowOpaque), after a copy that may have written other alpha.
+    void KeepWindowAlpha(int32_t x, int32_t y, int32_t width, int32_t height);
     // A row span [top, top + height) of the target in the framebuffer's own rows.
     int32_t TargetRow(int32_t top, int32_t height) const;
     // The back buffer is about to be written while it still holds the presented frame: that frame
@@ -117,7 +119,10 @@ private:
     // (m_windowFit), chosen for the current sizes and format (m_useWindow); where the back buffer's
     // and the automatic depth buffer's contents are now.
     bool m_windowFit = false;
-    int32_t m_windowAlpha = 0;
+    int32_t m_windowAlphaBits = 0;  // of the window's own framebuffer
+    // The back buffer has no alpha: in the window its alpha is kept at 1 (draws leave it, clears
+    // and copies set it), as a target without alpha reads.
+    bool m_windowOpaque = false;
     bool m_useWindow = false;
     bool m_backInWindow = false;
     bool m_depthInWindow = false;

@@ -10,7 +10,7 @@ namespace testsupport {
 
 using namespace plat::gfx;
 
-Device* CreateTestDevice(BackendKind kind, uint32_t width, uint32_t height)
+Device* CreateTestDevice(BackendKind kind, uint32_t width, uint32_t height, Format backBufferFormat)
 {
     Direct3D::OverrideBackend(kind);
     Direct3D* d3d = Direct3D::Create(Direct3D::kSdkVersion);
@@ -19,7 +19,7 @@ Device* CreateTestDevice(BackendKind kind, uint32_t width, uint32_t height)
     PresentParameters pp;
     pp.BackBufferWidth = width;
     pp.BackBufferHeight = height;
-    pp.BackBufferFormat = FMT_A8R8G8B8;
+    pp.BackBufferFormat = backBufferFormat;
     pp.EnableAutoDepthStencil = true;
     pp.AutoDepthStencilFormat = FMT_D24S8;
     Device* device = nullptr;

@@ -7,7 +7,8 @@
 namespace testsupport {
 
 // Null when the back end cannot be created (no display for OpenGL).
-plat::gfx::Device* CreateTestDevice(plat::gfx::BackendKind kind, uint32_t width = 800, uint32_t height = 600);
+plat::gfx::Device* CreateTestDevice(plat::gfx::BackendKind kind, uint32_t width = 800, uint32_t height = 600,
+                                    plat::gfx::Format backBufferFormat = plat::gfx::FMT_A8R8G8B8);
 
 // Keeps the graphics driver's libraries loaded until the process ends: SDL unloads them when a
 // later suite quits its video subsystem, and leaks inside an unloaded library can no longer be
