@@ -34,16 +34,21 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         m_catalog = std::make_unique<CItemCatalog>();
-        auto coat = std::make_unique<CItemInfo>();
-        coat->goodsId = 1001;
-        coat->itemId = kCoat;
-        coat->kind = 2;
-        coat->currency = CItemInfo::kCurrencyM;
-        coat->price = 80;
-        coat->days = 30;
-        coat->genderSlot = 1;
-        coat->SetName("Coat");
-        m_catalog->AddGoods(std::move(coat));
+        AddMensGoods(1001, kCoat, 2, 80, "Coat");
+    }
+    // A man's goods of 30 days in M coins, filed at once.
+    void AddMensGoods(uint32_t goodsId, uint32_t itemId, uint32_t kind, int32_t price, const char* name)
+    {
+        auto goods = std::make_unique<CItemInfo>();
+        goods->goodsId = goodsId;
+        goods->itemId = itemId;
+        goods->kind = kind;
+        goods->currency = CItemInfo::kCurrencyM;
+        goods->price = price;
+        goods->days = 30;
+        goods->genderSlot = 1;
+        goods->SetName(name);
+        m_catalog->AddGoods(std::move(goods));
         m_catalog->BuildCategories();
     }
     void TearDown() override
@@ -97,17 +102,7 @@ TEST_F(ShopTryOnPixels, ACoatTriedOnTakesTheCoatsPlaceAndKeepsTheTorso)
 // the trousers' page, each in its own colour in its tile's model box, drawn by its show mesh.
 TEST_F(ShopTryOnPixels, TheGoodsTilesShowTheirGoods)
 {
-    auto trousers = std::make_unique<CItemInfo>();
-    trousers->goodsId = 1003;
-    trousers->itemId = 20002;
-    trousers->kind = 3;
-    trousers->currency = CItemInfo::kCurrencyM;
-    trousers->price = 60;
-    trousers->days = 30;
-    trousers->genderSlot = 1;
-    trousers->SetName("Trousers");
-    m_catalog->AddGoods(std::move(trousers));
-    m_catalog->BuildCategories();
+    AddMensGoods(1003, 20002, 3, 60, "Trousers");
     // The log-in screen loads the shop skeletons the tiles put their goods on.
     Ctl2D::CCtlAvtShow::CreateHierarchy();
     m_fx->players->AddOrUpdatePlayer(Player("me", kMan), true, true);
