@@ -2588,6 +2588,8 @@ wait_more "the own card's constellation page" "got message 56000" "$zodiac"
 sleep 2
 alive
 shot card
+# The card's dancer (AvatarShow at (564, 138), 72 x 232) stands whole, his head over his coat.
+looks_human "the card's dancer" 556 130 644 378
 click 627 57 1.5       # 徽章
 shot card-honours
 click 682 57 1.5       # X of the honour window

@@ -75,6 +75,44 @@ void ExpectRowsApart(int rows)
     }
 }
 
+// Every column heading a player reads has a value under it in each revealed row: a shown label
+// with a text (or the grade picture) whose columns meet the heading's.
+void ExpectEveryHeadingFilled(int rows)
+{
+    static const char* const kValues[] = {"rank", "nick", "perfect", "great", "good", "cool", "bad", "miss",
+                                          "combo", "score", "hit", "hitint", "petscore", "AllCombo", "level"};
+    int headings = 0;
+    for (int h = 0; h < 12; ++h) {
+        static const char* const kHeads[] = {"HeadRank", "HeadNick", "HeadCount0", "HeadCount1", "HeadCount2",
+                                             "HeadCount3", "HeadCount4", "HeadCount5", "HeadScore", "HeadHit",
+                                             "HeadLevel", "HeadPass"};
+        const auto* head = dynamic_cast<const Ctl2D::CCtlLabel*>(FindDlgCtl(kHeads[h]));
+        if (!head || !head->IsVisible() || head->GetText().empty())
+            continue;
+        ++headings;
+        Ctl2D::SRectI hr = head->m_localRect;
+        head->LocalToScreen(&hr);
+        for (int n = 1; n <= rows; ++n) {
+            bool filled = false;
+            for (const char* base : kValues) {
+                char name[32];
+                std::snprintf(name, sizeof name, "%s%d", base, n);
+                Ctl2D::CCtlBase* c = FindDlgCtl(name);
+                if (!c || !c->IsVisible())
+                    continue;
+                const auto* label = dynamic_cast<const Ctl2D::CCtlLabel*>(c);
+                if (std::strcmp(base, "level") != 0 && (!label || label->GetText().empty()))
+                    continue;
+                Ctl2D::SRectI r = c->m_localRect;
+                c->LocalToScreen(&r);
+                filled = filled || (r.left < hr.right && hr.left < r.right);
+            }
+            EXPECT_TRUE(filled) << "nothing under " << kHeads[h] << " (" << head->GetText() << ") in row " << n;
+        }
+    }
+    EXPECT_GE(headings, 5);
+}
+
 class CSilentOwner : public IStatisticOwner {
 public:
     SStatisticRoom& StatisticRoom() override { return room; }
@@ -222,8 +260,9 @@ TEST_F(StatisticPixels, SixRevealedRowsWithGradesAndYouWin)
             << "frame of row " << n;
     }
     ExpectWinPicture(px);
-    // The counts, score, hit rate and grade each in a column of their own.
+    // The counts, score, hit rate and grade each in a column of their own, none headed empty.
     ExpectRowsApart(6);
+    ExpectEveryHeadingFilled(6);
 }
 
 TEST_F(StatisticPixels, StageRowsWithTheirMarksAndYouWin)
@@ -294,6 +333,7 @@ TEST_F(StatisticPixels, SecondStyleResultsShowTheirPanelAndOk)
     EXPECT_EQ(at(690, 560), 0x3080C0u) << "the OK button";
     EXPECT_EQ(at(300, 312), 0x101828u) << "no gift window of the plain results";
     ExpectRowsApart(1);
+    ExpectEveryHeadingFilled(1);
     // The layout folder's grade frames are taken; the row shows none of them.
     EXPECT_EQ(vz->GetGradeFrameCount(), size_t(testsupport::kStatisGradeFrames));
     EXPECT_FALSE(FindDlgCtl("level1")->IsVisible());

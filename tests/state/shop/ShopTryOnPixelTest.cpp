@@ -5,8 +5,10 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "2DControl/avtshow/CtlAvtShow.h"
 #include "data/catalog/ItemCatalog.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "state/DancerPixels.h"
@@ -32,16 +34,21 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         m_catalog = std::make_unique<CItemCatalog>();
-        auto coat = std::make_unique<CItemInfo>();
-        coat->goodsId = 1001;
-        coat->itemId = kCoat;
-        coat->kind = 2;
-        coat->currency = CItemInfo::kCurrencyM;
-        coat->price = 80;
-        coat->days = 30;
-        coat->genderSlot = 1;
-        coat->SetName("Coat");
-        m_catalog->AddGoods(std::move(coat));
+        AddMensGoods(1001, kCoat, 2, 80, "Coat");
+    }
+    // A man's goods of 30 days in M coins, filed at once.
+    void AddMensGoods(uint32_t goodsId, uint32_t itemId, uint32_t kind, int32_t price, const char* name)
+    {
+        auto goods = std::make_unique<CItemInfo>();
+        goods->goodsId = goodsId;
+        goods->itemId = itemId;
+        goods->kind = kind;
+        goods->currency = CItemInfo::kCurrencyM;
+        goods->price = price;
+        goods->days = 30;
+        goods->genderSlot = 1;
+        goods->SetName(name);
+        m_catalog->AddGoods(std::move(goods));
         m_catalog->BuildCategories();
     }
     void TearDown() override
@@ -89,6 +96,38 @@ TEST_F(ShopTryOnPixels, ACoatTriedOnTakesTheCoatsPlaceAndKeepsTheTorso)
         EXPECT_GT(In(before, colour), 20) << "part " << slot << " drawn";
         EXPECT_GT(In(after, colour), In(before, colour) / 2) << "part " << slot << " kept";
     }
+}
+
+// The clothing page's tiles show their goods: the coat on the coats' page and the trousers on
+// the trousers' page, each in its own colour in its tile's model box, drawn by its show mesh.
+TEST_F(ShopTryOnPixels, TheGoodsTilesShowTheirGoods)
+{
+    AddMensGoods(1003, 20002, 3, 60, "Trousers");
+    // The log-in screen loads the shop skeletons the tiles put their goods on.
+    Ctl2D::CCtlAvtShow::CreateHierarchy();
+    m_fx->players->AddOrUpdatePlayer(Player("me", kMan), true, true);
+    auto* shop = new CStateShop;
+    m_fx->Enter(shop);
+    m_fx->clock->now += 3100; // the screen's fade-in
+    m_fx->Click("Shop_1");
+    const struct {
+        const char* category;
+        int32_t item;
+    } pages[] = {{nullptr, kCoat}, {"under", 20002}};
+    for (const auto& page : pages) {
+        if (page.category)
+            m_fx->Click(page.category);
+        Steps(*shop, CStateShop::kFillStepsPerPass);
+        const std::vector<uint32_t> px = Frame(*shop);
+        ASSERT_EQ(px.size(), 800u * 600u);
+        if (std::getenv("QEL_DUMP"))
+            testsupport::WritePng("/tmp/shop_tile_" + std::to_string(page.item) + ".png", 800, 600, px);
+        Ctl2D::CCtlBase* tile = m_fx->ui->FindCtl("avtnormal_1");
+        ASSERT_NE(tile, nullptr);
+        EXPECT_GT(testsupport::CountNearIn(px, tile, testsupport::StarterCatalogDressColour(page.item)), 600)
+            << "the goods " << page.item << " in the first tile";
+    }
+    Ctl2D::CCtlAvtShow::ReleaseSharedResources();
 }
 
 } // namespace shoptryonpixeltest

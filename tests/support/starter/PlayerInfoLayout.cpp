@@ -608,7 +608,11 @@ std::string PlayerInfoLayout()
     CheckBox(w, "OpenInfo", 388, 80, 40, 20, "资料");
     // Views: the dancer, the companion under it and the companion's switch (a pair in one
     // place: the card shows one of them).
-    Show(w, "AvatarShow", 420, 110, 160, 220);
+    // The card frames its dancer at 2.7 times, 4 below the middle, in a view 128 wide and as
+    // high as the box's shape makes it: a box three times as high as wide and then some holds
+    // the starter dancer from shoes to hair (-104 .. 193 in the view); the 160 x 220 box it had
+    // showed him from the calves to the chest, headless.
+    Show(w, "AvatarShow", kPlayerInfoAvatarX, kPlayerInfoAvatarY, kPlayerInfoAvatarW, kPlayerInfoAvatarH);
     Show(w, "PetShow", 420, 330, 160, 100);
     Show(w, "CouplePetShow", 420, 330, 160, 100);
     // The companions' tips come on their views; the places that carry them are clear.

@@ -21,6 +21,9 @@ constexpr const char* kPlayerInfoLayoutMember = "PlayerInformationDlg\\PlayerInf
 constexpr const char* kPlayerInfoPopMenuMember = "PlayerInformationDlg\\PopMenu.xml";
 // Where the card stands on the 800 x 600 screen.
 constexpr int kPlayerInfoX = 100, kPlayerInfoY = 40, kPlayerInfoW = 600, kPlayerInfoH = 520;
+// The card's dancer (`AvatarShow`) inside the card: a narrow, tall box, so that the card's framing
+// shows the whole starter dancer.
+constexpr int kPlayerInfoAvatarX = 464, kPlayerInfoAvatarY = 98, kPlayerInfoAvatarW = 72, kPlayerInfoAvatarH = 232;
 // Where the level emblem and the first charm star stand on the screen, and their size.
 constexpr int kPlayerInfoEmblemX = kPlayerInfoX + 200, kPlayerInfoEmblemY = kPlayerInfoY + 40, kPlayerInfoEmblemSide = 24;
 // The windows over the card take the card's place, one at a time.

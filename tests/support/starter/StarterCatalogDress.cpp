@@ -42,6 +42,10 @@ void AddStarterCatalogDress(ArchiveWriter& archive)
         const std::string stem = name.substr(0, name.find('.'));
         const int slot = name.find("_coat") != std::string::npos ? 2 : 3;
         archive.Add(fixture::PackageMember("Datas\\Avatar.bin", name), StarterPartMesh(slot, stem + ".dds"));
+        // The shop's tiles show a coat or trousers by its show mesh, the name with "_" before
+        // the dot; without it a tile of the goods stayed empty.
+        const uint8_t sex = name.find("_man_") != std::string::npos ? 1 : 0;
+        archive.Add(fixture::PackageMember("Datas\\Avatar.bin", stem + "_.x"), StarterShowMesh(slot, sex, stem + ".dds"));
         archive.Add(fixture::PackageMember("Datas\\Avatar.bin", stem + ".dds"),
                     StarterPartTexture(StarterCatalogDressColour(id)));
     }

@@ -346,6 +346,30 @@ std::vector<uint8_t> StarterPartMesh(int slot, const std::string& texture)
     return PartMesh(slot, texture);
 }
 
+std::vector<uint8_t> StarterShowMesh(int slot, uint8_t sex, const std::string& texture)
+{
+    // The shop's tile frames a piece by its slot at 5.5 times, the point 240 (a man's coat), 220
+    // (a woman's) or 150 (trousers) below the view's middle: a piece of about 13 x 13 about
+    // 240 / 5.5 up fills the tile above its texts, the whole coat of a dancer would show as a strip of its waist.
+    constexpr float kScale = 5.5f;
+    if (slot == 2) {
+        const float c = (sex == 1 ? 240.0f : 220.0f) / kScale;
+        return BlocksMesh({{kBip01, {0, c + 2.5f, 0}, {4, 4, 2.5f}},
+                           {kBip01, {0, c - 4, 0}, {3.5f, 2.5f, 2.2f}},
+                           {kBip01, {-5.4f, c + 0.8f, 0}, {1.2f, 5.2f, 1.2f}},
+                           {kBip01, {5.4f, c + 0.8f, 0}, {1.2f, 5.2f, 1.2f}}},
+                          texture);
+    }
+    if (slot == 3) {
+        const float c = 150.0f / kScale;
+        return BlocksMesh({{kBip01, {0, c + 5, 0}, {4, 2, 2.4f}},
+                           {kBip01, {-2.3f, c - 1.5f, 0}, {1.6f, 5, 1.6f}},
+                           {kBip01, {2.3f, c - 1.5f, 0}, {1.6f, 5, 1.6f}}},
+                          texture);
+    }
+    return {};
+}
+
 std::vector<uint8_t> StarterPartTexture(uint32_t argb)
 {
     return Texture(argb);

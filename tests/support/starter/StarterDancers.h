@@ -46,6 +46,10 @@ uint32_t StarterPresetCoatColour(int preset, uint8_t sex);
 // The mesh of part slot 0..5 in the default shape, showing `texture`; the one-colour 2 x 2
 // texture of a part.
 std::vector<uint8_t> StarterPartMesh(int slot, const std::string& texture);
+// A coat's (slot 2) or trousers' (slot 3) picture on a shop tile (the goods' "show" mesh,
+// `<stem>_.x`): the piece alone, small, where the tile's framing of its slot looks; empty for
+// the other slots.
+std::vector<uint8_t> StarterShowMesh(int slot, uint8_t sex, const std::string& texture);
 std::vector<uint8_t> StarterPartTexture(uint32_t argb);
 
 // The bangle 阿杰 wears in the demo's room 1: a small silver box at the left hand

@@ -4,6 +4,9 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "support/files/ImageFixtures.h"
 #include "support/files/LayoutAttrs.h"
@@ -41,6 +44,32 @@ const SPicture kPictures[] = {
     {"statis_gift", kStatisGiftW, 18, 0xFFC04050u}, {"statis_small", 30, 20, 0xFF3080C0u},
 };
 
+// The count columns of a row, in order. The first style judges perfect, cool, bad and miss (its
+// dialog fills good only in the move-up, key style 3: that column stands after the combo without
+// a heading of its own, so that a plain song shows no empty column); the second style judges a
+// great between perfect and cool.
+const std::vector<const char*>& StatisCountColumns(EStatisLayout kind)
+{
+    static const std::vector<const char*> first = {"perfect", "cool", "bad", "miss", "combo"};
+    static const std::vector<const char*> second = {"perfect", "great", "cool", "bad", "miss", "combo"};
+    return kind == EStatisLayout::kSecondStyle ? second : first;
+}
+
+int StatisCountColumnX(int column)
+{
+    return kStatisCountX + column * (kStatisCountW + 2);
+}
+
+const char* CountHeading(std::string_view count)
+{
+    static const std::pair<std::string_view, const char*> headings[] = {
+        {"perfect", "完美"}, {"great", "优秀"}, {"cool", "不错"}, {"bad", "差"}, {"miss", "失误"}, {"combo", "连击"}};
+    for (const auto& [name, text] : headings)
+        if (name == count)
+            return text;
+    return "";
+}
+
 // One results row, 680 wide: place, marks, name, then a column each for the counts, the score, the
 // hit rate (or the move-up's hits and its all-combo mark, or the companion's score) and the
 // grade; the gift buttons at the end. Labels that stand for one another in some mode share a
@@ -60,14 +89,14 @@ void Row(LayoutWriter& w, int n, EStatisLayout kind)
     w.Leaf("Label", With(Box("nick" + s, 64, 10, kStatisCountX - 68, 24), white));
     w.Leaf("Label", Box("magic" + s, 0, 0, 1, 1));
     if (kind != EStatisLayout::kStage) {
-        // The second count is the second style's great or the move-up's good.
-        const char* counts[] = {"perfect", "great", "cool", "bad", "miss", "combo"};
-        int x = kStatisCountX;
-        for (const char* c : counts) {
-            w.Leaf("Label", With(Box(c + s, x, 10, kStatisCountW, 24), white));
-            x += kStatisCountW + 2;
-        }
-        w.Leaf("Label", With(Box("good" + s, kStatisCountX + kStatisCountW + 2, 10, kStatisCountW, 24), white));
+        const std::vector<const char*>& counts = StatisCountColumns(kind);
+        for (size_t i = 0; i < counts.size(); ++i)
+            w.Leaf("Label", With(Box(counts[i] + s, StatisCountColumnX(int(i)), 10, kStatisCountW, 24), white));
+        // The second style's great and the first style's move-up good stand for one another.
+        const int good = kind == EStatisLayout::kSecondStyle ? 1 : int(counts.size());
+        for (const char* c : {"great", "good"})
+            if (std::find(counts.begin(), counts.end(), std::string_view(c)) == counts.end())
+                w.Leaf("Label", With(Box(c + s, StatisCountColumnX(good), 10, kStatisCountW, 24), white));
         w.Leaf("Label", With(Box("score" + s, kStatisScoreX, 10, kStatisScoreW, 24), white));
         if (kind == EStatisLayout::kSecondStyle) {
             w.Leaf("Label", With(Box("petscore" + s, kStatisHitX, 10, kStatisHitW, 24), white));
@@ -118,12 +147,9 @@ void Headings(LayoutWriter& w, EStatisLayout kind)
     if (kind == EStatisLayout::kStage) {
         heading("HeadPass", "过关", kStatisCountX, 5 * (kStatisPassSide + 1) + 30);
     } else {
-        const char* counts[] = {"完美", "优秀", "不错", "差", "失误", "连击"};
-        int x = kStatisCountX;
-        for (int i = 0; i < 6; ++i) {
-            heading(("HeadCount" + std::to_string(i)).c_str(), counts[i], x, kStatisCountW);
-            x += kStatisCountW + 2;
-        }
+        const std::vector<const char*>& counts = StatisCountColumns(kind);
+        for (size_t i = 0; i < counts.size(); ++i)
+            heading(("HeadCount" + std::to_string(i)).c_str(), CountHeading(counts[i]), StatisCountColumnX(int(i)), kStatisCountW);
         heading("HeadScore", "分数", kStatisScoreX, kStatisScoreW);
         if (kind != EStatisLayout::kSecondStyle)
             heading("HeadHit", "命中率", kStatisHitX, kStatisHitW);
