@@ -170,9 +170,11 @@ void WriteSeatCard(CScreenWriter& s, int seat)
     // behind them (`Team.an`, of the name's size) ends clear of the card's edge.
     s.Leaf(Numbered("AvatarName%d", seat), With(Box(Numbered("AvatarName%d", seat), 44, kFoot + 2, int(kRoomTeamPlateW), int(kRoomTeamPlateH)),
                                                 {{"color", "ffffffff"}, {"align", "right"}}));
-    s.Plain(Numbered("AvatarAngel%d", seat), 44, kFoot + 2, 16, 16);
-    s.Plain(Numbered("AvatarAngelXin%d", seat), 60, kFoot + 2, 12, 16);
-    s.TextLabel(Numbered("AvatarAngelValue%d", seat), 72, kFoot, 28, 20);
+    // The angel page: its mark and value over the team plate the room puts on `AvatarAngel%d`
+    // too (written after them, so drawn under them).
+    s.Plain(Numbered("AvatarAngelXin%d", seat), 48, kFoot + 2, 12, 16);
+    s.TextLabel(Numbered("AvatarAngelValue%d", seat), 62, kFoot + 2, 34, 16);
+    s.Plain(Numbered("AvatarAngel%d", seat), 44, kFoot + 2, int(kRoomTeamPlateW), int(kRoomTeamPlateH));
     s.Plain(Numbered("AvatarView%d", n), 0, 0, 99, 80);
     s.Close();
 }
