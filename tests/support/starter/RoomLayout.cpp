@@ -434,38 +434,26 @@ const std::vector<SRoomFramePicture>& RoomFramePictureList()
 
 namespace {
 
-uint32_t ByIndex(const uint32_t (&colours)[4], int n)
+// The room's marks, a colour for each team (no team, A, B, C) or each difficulty.
+enum EMarkKind { kReadyMark, kHostMark, kTeamPlate, kDifficultyMark };
+constexpr uint32_t kMarkColours[4][4] = {
+    {0xFF40E040u, 0xFF80F060u, 0xFF30C090u, 0xFF60A030u}, // ready marks: greens
+    {0xFFE0C040u, 0xFFF0A030u, 0xFFE0E070u, 0xFFC09020u}, // host marks: golds
+    {0xFF34466Au, 0xFFA83838u, 0xFF3050B0u, 0xFF308040u}, // plates behind white names: slate, red, blue, green
+    {0xFF40C040u, 0xFFE0C040u, 0xFFE04040u, 0xFFE04040u}, // difficulties: easy, normal, hard
+};
+
+uint32_t MarkColour(EMarkKind kind, int n)
 {
-    return colours[n < 0 ? 0 : n > 3 ? 3 : n];
+    return kMarkColours[kind][n < 0 ? 0 : n > 3 ? 3 : n];
 }
 
 } // namespace
 
-uint32_t RoomReadyMarkColour(int team)
-{
-    // Greens, one a team (no team, A, B, C).
-    static const uint32_t kColours[4] = {0xFF40E040u, 0xFF80F060u, 0xFF30C090u, 0xFF60A030u};
-    return ByIndex(kColours, team);
-}
-
-uint32_t RoomHostMarkColour(int team)
-{
-    static const uint32_t kColours[4] = {0xFFE0C040u, 0xFFF0A030u, 0xFFE0E070u, 0xFFC09020u};
-    return ByIndex(kColours, team);
-}
-
-uint32_t RoomTeamPlateColour(int team)
-{
-    // Behind the white names: a slate for no team, then a red, a blue and a green team.
-    static const uint32_t kColours[4] = {0xFF34466Au, 0xFFA83838u, 0xFF3050B0u, 0xFF308040u};
-    return ByIndex(kColours, team);
-}
-
-uint32_t RoomDifficultyColour(int difficulty)
-{
-    static const uint32_t kColours[4] = {0xFF40C040u, 0xFFE0C040u, 0xFFE04040u, 0xFFE04040u};
-    return ByIndex(kColours, difficulty);
-}
+uint32_t RoomReadyMarkColour(int team) { return MarkColour(kReadyMark, team); }
+uint32_t RoomHostMarkColour(int team) { return MarkColour(kHostMark, team); }
+uint32_t RoomTeamPlateColour(int team) { return MarkColour(kTeamPlate, team); }
+uint32_t RoomDifficultyColour(int difficulty) { return MarkColour(kDifficultyMark, difficulty); }
 
 uint32_t FreeModeDigitColour(int)
 {
