@@ -556,4 +556,34 @@ TEST(StarterLayouts, FrontDoorAndLobbyPicturesHaveTheirControlsSizes)
     EXPECT_GT(checked, 150);
 }
 
+// The room stretches an animated item's frames over the plate's badge (214 x 111 over the name):
+// each frame is of that size, so it is not blown up, and leaves the stage behind it clear but for
+// a ribbon where the name stands (across the box's lower half) and the marks over it.
+TEST(StarterLayouts, TheSeatItemFramesAreARibbonOfTheBadgesSize)
+{
+    int frames = 0;
+    for (const testsupport::SFrontDoorPicture& p : testsupport::RoomBadgePictureList()) {
+        if (std::string(p.name).rfind("101314_", 0) != 0)
+            continue;
+        ++frames;
+        ASSERT_EQ(std::make_pair(p.width, p.height), std::make_pair(testsupport::kRoomItemPackW, testsupport::kRoomItemPackH)) << p.name;
+        const std::vector<uint32_t> px = testsupport::FrontDoorPixels(p);
+        ASSERT_EQ(px.size(), size_t(p.width) * p.height);
+        size_t coloured = 0, upper = 0, ribbon = 0;
+        for (uint32_t y = 0; y < p.height; ++y)
+            for (uint32_t x = 0; x < p.width; ++x) {
+                if ((px[size_t(y) * p.width + x] >> 24) == 0)
+                    continue;
+                ++coloured;
+                upper += y < p.height / 4 ? 1 : 0;
+                ribbon += y > p.height / 2 && px[size_t(y) * p.width + x] == p.top ? 1 : 0;
+            }
+        EXPECT_GT(ribbon, size_t(p.width) * p.height / 8) << p.name << ": the ribbon under the marks";
+        EXPECT_LT(coloured, size_t(p.width) * p.height / 3) << p.name << " covers the stage";
+        EXPECT_EQ(upper, 0u) << p.name << ": the box's upper part stays clear";
+        EXPECT_EQ(px[0] >> 24, 0u) << p.name;
+    }
+    EXPECT_EQ(frames, testsupport::kRoomItemAnimFrames);
+}
+
 } // namespace

@@ -37,6 +37,10 @@ bool CCtlNumLabel::Create(const SRectI* rect, uint32_t value, const char* digitN
         w = m_frames[0].right - m_frames[0].left;
         h = m_frames[0].bottom - m_frames[0].top;
     }
+    // Without any strip the digits still take a pixel each, showing no frame: a screen that names
+    // a strip its pictures lack still loads.
+    if (w <= 0 || h <= 0)
+        w = h = 1;
     int32_t x = 0;
     for (uint16_t i = 0; i < count; ++i) {
         auto digit = std::make_unique<CCtlLabel>();

@@ -56,6 +56,18 @@ TEST_F(NumLabel, DigitsWithAndWithoutLeadingZeros) {
     EXPECT_EQ(shortStrip->ShownFrames(), (std::vector<int32_t>{4, -1}));
 }
 
+// A strip missing altogether (a screen naming a picture its folder lacks): the label is still made,
+// at its box, and its digits show nothing.
+TEST_F(NumLabel, WithoutAStripTheLabelIsMadeAndShowsNoDigit) {
+    CCtlNumLabel label;
+    const SRectI r{4, 6, 28, 22};
+    ASSERT_TRUE(label.Create(&r, 15, "no_such_digits.an", 2, nullptr));
+    EXPECT_EQ(label.ShownFrames(), (std::vector<int32_t>{-1, -1}));
+    EXPECT_EQ(label.m_localRect.right - label.m_localRect.left, 24);
+    label.SetNumber(7);
+    EXPECT_EQ(label.ShownFrames(), (std::vector<int32_t>{-1, -1}));
+}
+
 TEST_F(NumLabel, RollsStepEvery50MsAndEndOnTheTargetAfterASecond) {
     auto label = Make(4, true);
     label->RollTo(100);

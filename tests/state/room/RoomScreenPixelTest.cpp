@@ -15,6 +15,7 @@
 #include "2DControl/buttons/CtlButton.h"
 #include "2DControl/effects/EftAnimation.h"
 #include "2DControl/batch/2DBatch.h"
+#include "2DControl/labels/CtlNumLabel.h"
 #include "2DControl/lists/CtlTextList.h"
 #include "data/player/PlayerInfoMgr.h"
 #include "data/room/FreeModeGlobals.h"
@@ -371,6 +372,47 @@ TEST_F(RoomScreenPixels, ItemPanelWithBothItems)
     EXPECT_GT(CountNear(px, m_fx->ui->FindCtl("GB_remain"), 0xFFFFFFFFu, 24), 3);
 }
 
+// The seats' names stand on their teams' plates (`Team.an`, the name's size), clear of the card's
+// edge: team 1 on the own seat, team 3 on ann's.
+TEST_F(RoomScreenPixels, TheSeatsNamesStandOnTheirTeamsPlates)
+{
+    CPlayerInfo own;
+    std::snprintf(own.m_name, sizeof(own.m_name), "me");
+    own.m_roomTeam = 1;
+    m_fx->players->AddOrUpdatePlayer(own, true, true);
+    CPlayerInfo ann;
+    std::snprintf(ann.m_name, sizeof ann.m_name, "ann");
+    ann.m_roomTeam = 3;
+    CRoomSession& room = *m_fx->room;
+    room.localSeat = room.hostSeat = 0;
+    room.seatStates[0] = room.seatStates[1] = 1;
+    room.seatPlayers[0] = m_fx->players->GetOwnInfo();
+    room.seatPlayers[1] = &ann;
+    m_fx->Enter(new CStateRoom);
+    m_fx->ui->Update();
+    const std::vector<uint32_t> px = Frame();
+    constexpr int kPlate = int(testsupport::kRoomTeamPlateW * testsupport::kRoomTeamPlateH);
+    const struct {
+        const char* name;
+        int team, otherTeam;
+    } seats[] = {{"AvatarName0", 1, 3}, {"AvatarName1", 3, 1}};
+    for (const auto& seat : seats) {
+        Ctl2D::CCtlBase* name = m_fx->ui->FindCtl(seat.name);
+        ASSERT_NE(name, nullptr);
+        EXPECT_GT(CountNear(px, name, testsupport::RoomTeamPlateColour(seat.team), 6), kPlate / 2) << seat.name;
+        EXPECT_EQ(CountNear(px, name, testsupport::RoomTeamPlateColour(seat.otherTeam), 6), 0) << seat.name;
+        EXPECT_GT(CountNear(px, name, 0xFFFFFFFFu, 24), 3) << seat.name << ": the name over the plate";
+        ASSERT_NE(name->m_parent, nullptr);
+        auto screenBox = [](Ctl2D::CCtlBase* c) {
+            Ctl2D::SRectI r{0, 0, c->m_localRect.right - c->m_localRect.left, c->m_localRect.bottom - c->m_localRect.top};
+            c->LocalToScreen(&r);
+            return r;
+        };
+        EXPECT_LE(screenBox(name).right, screenBox(name->m_parent).right - 2) << seat.name << " reaches the card's edge";
+    }
+    room.seatPlayers[1] = nullptr;
+}
+
 // The free-mode panel of four seated players with its information box over the stage; the
 // interface's hide button takes it away and the show button brings it back.
 TEST_F(RoomScreenPixels, FreeModePanelHiddenAndShown)
@@ -398,6 +440,15 @@ TEST_F(RoomScreenPixels, FreeModePanelHiddenAndShown)
     std::vector<uint32_t> px = Frame();
     EXPECT_GT(CountNear(px, info, testsupport::kFreeModeInfoColour, 6), 2000);
     EXPECT_GT(CountNear(px, panel, testsupport::kFreeModePanelColour, 6), 2000);
+    // The bonus of four seated players (15 20 1 4 7) in the panel's own digits, no leading zero.
+    const int bonus[5] = {15, 20, 1, 4, 7};
+    for (int n = 1; n <= 5; ++n) {
+        auto* value = dynamic_cast<Ctl2D::CCtlNumLabel*>(m_fx->ui->FindCtl(("FMprofit_" + std::to_string(n)).c_str()));
+        ASSERT_NE(value, nullptr) << n;
+        const int b = bonus[n - 1];
+        EXPECT_EQ(value->ShownFrames(), (std::vector<int32_t>{b < 10 ? -1 : b / 10, b % 10})) << n;
+        EXPECT_GT(CountNear(px, value, testsupport::FreeModeDigitColour(0), 8), (b < 10 ? 1 : 2) * 30) << n;
+    }
     state->OnHideUi(0, nullptr, 0);
     px = Frame();
     EXPECT_EQ(CountNear(px, info, testsupport::kFreeModeInfoColour, 6), 0);

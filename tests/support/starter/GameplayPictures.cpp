@@ -69,6 +69,13 @@ void DrawDigit(std::vector<uint32_t>& pixels, uint32_t stride, uint32_t left, ui
 
 } // namespace
 
+std::vector<uint32_t> DigitFramePixels(uint32_t width, uint32_t height, uint32_t frame, uint32_t colour)
+{
+    std::vector<uint32_t> pixels(size_t(width) * height, 0u);
+    DrawDigit(pixels, width, 0, width, height, frame, colour);
+    return pixels;
+}
+
 const std::vector<SGameplayPicture>& GameplayPictures()
 {
     static const std::vector<SGameplayPicture> pictures = [] {

@@ -34,6 +34,10 @@ constexpr int kNormalScorePositions = 7; // the score's digits (up to 9,999,999)
 constexpr uint32_t kNormalLifeColour = 0xFF40D060u, kNormalLifeBackColour = 0xFF302838u;
 constexpr uint32_t kNormalPlayerLifeColour = 0xFF3C8CFFu, kNormalScoreColour = 0xFFFFE040u;
 
+// One frame of a digit strip of its own (at least 12 x 16): the digit `frame` (10: the minus) in
+// block letters of `colour` with a dark rim, centred on a clear ground.
+std::vector<uint32_t> DigitFramePixels(uint32_t width, uint32_t height, uint32_t frame, uint32_t colour);
+
 // The colour of frame `frame` of a picture.
 uint32_t GameplayPictureColour(const SGameplayPicture& picture, uint32_t frame);
 

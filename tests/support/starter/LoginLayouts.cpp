@@ -323,6 +323,8 @@ const std::vector<SFrontDoorPicture>& FrontDoorPictures()
 
 std::vector<uint32_t> FrontDoorPixels(const SFrontDoorPicture& p)
 {
+    if (p.pixels)
+        return p.pixels(p);
     std::vector<uint32_t> pixels(size_t(p.width) * p.height);
     if (p.top == 0 && p.bottom == 0)
         return pixels; // an empty picture: clear, without a frame

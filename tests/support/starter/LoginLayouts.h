@@ -22,6 +22,9 @@ struct SFrontDoorPicture {
     const char* name;   // picture name (lower case), registered under the folder
     uint32_t width, height;
     uint32_t top, bottom; // colours of a vertical gradient, 0xAARRGGBB
+    // A picture drawn by its own maker instead (its size and colours passed on), for looks a
+    // gradient cannot give.
+    std::vector<uint32_t> (*pixels)(const SFrontDoorPicture&) = nullptr;
 };
 const std::vector<SFrontDoorPicture>& FrontDoorPictures();
 // The picture's pixels (a gradient with a one-pixel lighter frame; clear when both colours are 0;

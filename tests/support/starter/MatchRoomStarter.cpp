@@ -296,10 +296,8 @@ std::string Layout()
 std::vector<SFrontDoorPicture> Pictures()
 {
     return {
-        {"room\\", "Room66.an", 16, 16, 0xFF40E040u, 0xFF20A020u},
-        {"room\\", "master.an", 16, 16, 0xFFE0C040u, 0xFFA08020u},
-        {"room\\", "Difficult.an", 16, 16, 0xFFE04040u, 0xFFA02020u},
-        {"room\\", "Team.an", 16, 16, 0xFF53C8FFu, 0xFF2080C0u},
+        // The marks by team (Room66.an, master.an, Team.an) and Difficult.an are the room's, whose
+        // folder this is (RoomFramePictureList).
         // The match room's own panels, each of its control's size.
         {"room\\", "mroom_info", uint32_t(kRoomStrip.w), uint32_t(kRoomStrip.h), 0xFFE8F0F8u, 0xFFC8D8E8u},
         {"room\\", "mroom_banner", uint32_t(kBannerW), uint32_t(kSongH), 0xFFF0F4E0u, 0xFFD8E0C0u},

@@ -1,7 +1,7 @@
 #pragma once
 // Our own layout of the match room (state 7), `Room\QelMatchRoom.xml`, with the controls and
-// effects the room looks up, and the room frames it takes that the normal room lacks
-// (`Room66.an`, `master.an`, `Difficult.an`, `Team.an` in `room\`).
+// effects the room looks up, and its own panels in `room\` (the marks by team it takes there,
+// `Room66.an`, `master.an`, `Team.an`, and `Difficult.an` are the normal room's: RoomLayout).
 #include <string>
 #include <utility>
 #include <vector>

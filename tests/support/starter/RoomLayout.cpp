@@ -1,5 +1,7 @@
 #include "support/starter/RoomLayout.h"
 
+#include <cstdlib>
+
 #include "support/files/LayoutAttrs.h"
 #include "support/files/LayoutWriter.h"
 #include "support/starter/GameplayLayouts.h"
@@ -420,8 +422,42 @@ const std::vector<SRoomFramePicture>& RoomFramePictureList()
          kRoomExpressionSide, RoomMonkeyExpressionColour},
         {"Expressions\\", "hellokitty_expression1.an", "HelloKitty_Expression1", kRoomExpressionFrames,
          kRoomExpressionSide, kRoomExpressionSide, RoomKittyExpressionColour},
+        // The marks by team and the song's difficulty.
+        {"room\\", "room66.an", "Room66", kRoomTeams, kRoomMarkSide, kRoomMarkSide, RoomReadyMarkColour},
+        {"room\\", "master.an", "master", kRoomTeams, kRoomMarkSide, kRoomMarkSide, RoomHostMarkColour},
+        {"room\\", "team.an", "Team", kRoomTeams, kRoomTeamPlateW, kRoomTeamPlateH, RoomTeamPlateColour},
+        {"room\\", "difficult.an", "Difficult", kRoomDifficulties, 24, 16, RoomDifficultyColour},
+        {"room\\", kFreeModeDigits, "fm_digits", 11, kFreeModeDigitW, kFreeModeDigitH, FreeModeDigitColour, true},
     };
     return pictures;
+}
+
+namespace {
+
+// The room's marks, a colour for each team (no team, A, B, C) or each difficulty.
+enum EMarkKind { kReadyMark, kHostMark, kTeamPlate, kDifficultyMark };
+constexpr uint32_t kMarkColours[4][4] = {
+    {0xFF40E040u, 0xFF80F060u, 0xFF30C090u, 0xFF60A030u}, // ready marks: greens
+    {0xFFE0C040u, 0xFFF0A030u, 0xFFE0E070u, 0xFFC09020u}, // host marks: golds
+    {0xFF34466Au, 0xFFA83838u, 0xFF3050B0u, 0xFF308040u}, // plates behind white names: slate, red, blue, green
+    {0xFF40C040u, 0xFFE0C040u, 0xFFE04040u, 0xFFE04040u}, // difficulties: easy, normal, hard
+};
+
+uint32_t MarkColour(EMarkKind kind, int n)
+{
+    return kMarkColours[kind][n < 0 ? 0 : n > 3 ? 3 : n];
+}
+
+} // namespace
+
+uint32_t RoomReadyMarkColour(int team) { return MarkColour(kReadyMark, team); }
+uint32_t RoomHostMarkColour(int team) { return MarkColour(kHostMark, team); }
+uint32_t RoomTeamPlateColour(int team) { return MarkColour(kTeamPlate, team); }
+uint32_t RoomDifficultyColour(int difficulty) { return MarkColour(kDifficultyMark, difficulty); }
+
+uint32_t FreeModeDigitColour(int)
+{
+    return 0xFFFFF0A0u;
 }
 
 uint32_t RoomVipBadgeColour(int level)
@@ -438,6 +474,46 @@ uint32_t RoomItemAnimFrameColour(int frame)
     return 0xFF000000u | ((0x30u + f * 0x28u) << 16) | ((0xD0u - f * 0x20u) << 8) | 0xE0u;
 }
 
+namespace {
+
+// A frame of the item pack's animation: the room stretches it over the badge's whole box (214 x
+// 111 over the plate, the name's line across its lower half), so it is a picture of that size, clear but
+// for a ribbon of the frame's colour where the name stands and three diamonds over it; a block
+// of that size would hide the stage behind the plate.
+std::vector<uint32_t> ItemPackPixels(const SFrontDoorPicture& p)
+{
+    const int w = int(p.width), h = int(p.height);
+    std::vector<uint32_t> pixels(size_t(w) * size_t(h), 0u);
+    auto put = [&](int x, int y, uint32_t c) {
+        if (x >= 0 && y >= 0 && x < w && y < h)
+            pixels[size_t(y) * size_t(w) + size_t(x)] = c;
+    };
+    // The plate's name line (its text at the top of its box) crosses the box at about half its height.
+    const int left = w / 12, right = w - w / 12, top = h / 2 + 1, bottom = h / 2 + 31;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            // The ribbon's ends are cut at a slant.
+            const int inset = std::abs(y - (top + bottom) / 2) / 2;
+            if (x < left + inset || x >= right - inset)
+                continue;
+            const bool rim = y < top + 2 || y >= bottom - 2 || x < left + inset + 2 || x >= right - inset - 2;
+            put(x, y, rim ? 0xFFFFFFFFu : p.top);
+        }
+    constexpr int kDiamond = 9;
+    for (int k = -1; k <= 1; ++k) {
+        const int cx = w / 2 + k * w / 5, cy = top - kDiamond - 3;
+        for (int dy = -kDiamond; dy <= kDiamond; ++dy)
+            for (int dx = -kDiamond; dx <= kDiamond; ++dx) {
+                const int d = std::abs(dx) + std::abs(dy);
+                if (d <= kDiamond)
+                    put(cx + dx, cy + dy, d >= kDiamond - 1 ? 0xFFFFFFFFu : p.top);
+            }
+    }
+    return pixels;
+}
+
+} // namespace
+
 const std::vector<SFrontDoorPicture>& RoomBadgePictureList()
 {
     static const char* const kVipNames[5] = {"vip0.an", "vip1.an", "vip2.an", "vip3.an", "vip4.an"};
@@ -451,8 +527,8 @@ const std::vector<SFrontDoorPicture>& RoomBadgePictureList()
         // The badge a VIP mark is taken off with: clear.
         out.push_back({"Item2D_Pack\\", "empty.an", kRoomBadgeSide, kRoomBadgeSide, 0u, 0u});
         for (int n = 0; n < kRoomItemAnimFrames; ++n)
-            out.push_back({"Item2D_Pack\\", kFrameNames[n], kRoomBadgeSide, kRoomBadgeSide, RoomItemAnimFrameColour(n),
-                           RoomItemAnimFrameColour(n)});
+            out.push_back({"Item2D_Pack\\", kFrameNames[n], kRoomItemPackW, kRoomItemPackH, RoomItemAnimFrameColour(n),
+                           RoomItemAnimFrameColour(n), &ItemPackPixels});
         return out;
     }();
     return pictures;

@@ -41,11 +41,14 @@ const std::vector<SFrontDoorPicture>& RoomScreenPictureList();
 // The colour of the item picture of icon position 0..14 (the empty picture: kRoomItemEmptyColour).
 uint32_t RoomItemTypeColour(int position);
 // The seat badges' pictures in the common folder `Item2D_Pack\`: the VIP marks `Vip0.an` ..
-// `Vip4.an` (RoomVipBadgeColour), the clear `empty.an` and the six frames `101314_0.an` ..
-// `101314_5.an` of the demo's animated item 101314 (RoomItemAnimFrameColour), 24 x 24 each.
+// `Vip4.an` (RoomVipBadgeColour) and the clear `empty.an`, 24 x 24 each, and the six frames
+// `101314_0.an` .. `101314_5.an` of the demo's animated item 101314 (RoomItemAnimFrameColour), of
+// the size of the plate's badge they are stretched over (214 x 111): clear, with a ribbon of the
+// frame's colour where the name stands and three diamonds over it.
 const std::vector<SFrontDoorPicture>& RoomBadgePictureList();
 constexpr int kRoomItemAnimFrames = 6;
 constexpr uint32_t kRoomBadgeSide = 24;
+constexpr uint32_t kRoomItemPackW = 214, kRoomItemPackH = 111;
 uint32_t RoomVipBadgeColour(int level);
 uint32_t RoomItemAnimFrameColour(int frame);
 // The ring window's ring pictures `ring_1`..`ring_6` (on `plm_ring_1`..`6`) and the angel
@@ -54,9 +57,12 @@ uint32_t RoomRingColour(int ring);
 uint32_t RoomFlowerKindColour(int kind);
 // A picture of several frames registered under its folder (one texture a frame): the hunt
 // panel's catch balls `room\catchball.an` (none, then the three balls) and their names
-// `room\catchball_name.an` (the three balls), a colour a frame. (The seats' ready and host marks
-// `Room66.an`, `master.an`, the names' team frame `Team.an` and the song's difficulty
-// `Difficult.an` are the match room's, MatchRoomStarter, 16 x 16.)
+// `room\catchball_name.an` (the three balls), a colour a frame; the marks the room (and the
+// match room, which shares the folder) takes by team: the seats' ready marks `Room66.an` and host
+// marks `master.an` (16 x 16, a frame for each team 0..3), the team plate `Team.an` behind a
+// seat's name (a frame for each team, the name's size), and the song's difficulty `Difficult.an`
+// (a frame for each difficulty); the free-mode panel's digit strip `fm_digits.an` (frames 0-9
+// the digits in block letters, 10 the minus sign).
 struct SRoomFramePicture {
     const char* folder;
     const char* name; // the registered name (lower case)
@@ -64,7 +70,19 @@ struct SRoomFramePicture {
     int frames;
     uint32_t width, height;
     uint32_t (*colour)(int frame);
+    bool digits = false; // frame n shows the digit n in `colour(n)` on a clear ground
 };
+constexpr int kRoomTeams = 4, kRoomDifficulties = 3;
+constexpr uint32_t kRoomTeamPlateW = 54, kRoomTeamPlateH = 16;
+uint32_t RoomReadyMarkColour(int team);
+uint32_t RoomHostMarkColour(int team);
+uint32_t RoomTeamPlateColour(int team);
+uint32_t RoomDifficultyColour(int difficulty);
+// The free-mode bonus values' digits: two a value (the bonus table's values stay under 100).
+constexpr const char* kFreeModeDigits = "fm_digits.an";
+constexpr uint32_t kFreeModeDigitW = 12, kFreeModeDigitH = 16;
+constexpr int kFreeModeDigitPositions = 2;
+uint32_t FreeModeDigitColour(int frame);
 const std::vector<SRoomFramePicture>& RoomFramePictureList();
 // The house's task marker pictures `room\task.an` (gold), `tasking.an` (sky blue) and
 // `tasked.an` (green), two 16 x 16 frames each, the odd frame lighter.

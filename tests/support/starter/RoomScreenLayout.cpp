@@ -90,7 +90,6 @@ constexpr const char* kSmall = "room_small";    // 60 x 20
 constexpr const char* kSeat = "room_seat";      // 42 x 20
 constexpr const char* kArrow = "room_arrow";    // 40 x 20
 constexpr const char* kSceneFace = "room_scene"; // 120 x 18
-constexpr const char* kButton78 = "room_button"; // 78 x 8, the motion menu's and the free-mode panel's
 
 // The controls that tell what an item does, and the send button that tells the loudspeakers left,
 // carry a tip window (the match lobby's).
@@ -167,13 +166,15 @@ void WriteSeatCard(CScreenWriter& s, int seat)
     s.Plain(Numbered("lightla%d", seat), 0, kRoomSeatCardH - 2, 50, 2);
     s.Plain(Numbered("lightlb%d", seat), 50, kRoomSeatCardH - 2, 49, 2);
     s.Button(Numbered("AvatarCtl%d", n), 0, kFoot, 42, 20, std::to_string(n) + "号位", kSeat);
-    // The name page and the angel page take turns in one place; the team's mark the room puts
-    // behind them (at their left) leaves the right-aligned name clear.
-    s.Leaf(Numbered("AvatarName%d", seat),
-           With(Box(Numbered("AvatarName%d", seat), 44, kFoot, 56, 20), {{"color", "ffffffff"}, {"align", "right"}}));
-    s.Plain(Numbered("AvatarAngel%d", seat), 44, kFoot + 2, 16, 16);
-    s.Plain(Numbered("AvatarAngelXin%d", seat), 60, kFoot + 2, 12, 16);
-    s.TextLabel(Numbered("AvatarAngelValue%d", seat), 72, kFoot, 28, 20);
+    // The name page and the angel page take turns in one place; the team's plate the room puts
+    // behind them (`Team.an`, of the name's size) ends clear of the card's edge.
+    s.Leaf(Numbered("AvatarName%d", seat), With(Box(Numbered("AvatarName%d", seat), 44, kFoot + 2, int(kRoomTeamPlateW), int(kRoomTeamPlateH)),
+                                                {{"color", "ffffffff"}, {"align", "right"}}));
+    // The angel page: its mark and value over the team plate the room puts on `AvatarAngel%d`
+    // too (written after them, so drawn under them).
+    s.Plain(Numbered("AvatarAngelXin%d", seat), 48, kFoot + 2, 12, 16);
+    s.TextLabel(Numbered("AvatarAngelValue%d", seat), 62, kFoot + 2, 34, 16);
+    s.Plain(Numbered("AvatarAngel%d", seat), 44, kFoot + 2, int(kRoomTeamPlateW), int(kRoomTeamPlateH));
     s.Plain(Numbered("AvatarView%d", n), 0, 0, 99, 80);
     s.Close();
 }
@@ -394,7 +395,7 @@ void WriteLeftColumn(CScreenWriter& s)
 }
 
 // The free-mode panel at the foot of the left column (the room hides it outside free mode): the
-// information box with the five bonus values and two percent labels, its two toggle buttons, the
+// information box with the five bonus values (digits of the panel's own strip) and two percent labels, its two toggle buttons, the
 // level choice with its arrows and the difficulty's name. Its controls are the panel's own.
 void WriteFreeModePanel(CScreenWriter& s)
 {
@@ -404,8 +405,12 @@ void WriteFreeModePanel(CScreenWriter& s)
     w.Leaf("Button", Btn(Text(Box("FMinfoShow", 48, 2, 40, 16), "展开"), "room_fm_toggle"));
     w.Open("Window", Bg(Box("FMinfo", kFreeModeInfoX, kFreeModeInfoY, kFreeModeInfoW, kFreeModeInfoH), "fm_info"));
     for (int n = 1; n <= 5; ++n)
-        w.Leaf("NumLabel", With(Box("FMprofit_" + std::to_string(n), 4 + (n - 1) * 36, 6, 32, 16),
-                                {{"number", "0"}, {"labelnum", "0"}, {"diginame", kButton78}}));
+        w.Leaf("NumLabel", With(Box("FMprofit_" + std::to_string(n), 4 + (n - 1) * 36, 6, kFreeModeDigitPositions * int(kFreeModeDigitW),
+                                    int(kFreeModeDigitH)),
+                                {{"number", "0"},
+                                 {"labelnum", std::to_string(kFreeModeDigitPositions)},
+                                 {"diginame", kFreeModeDigits},
+                                 {"hidezero", "true"}}));
     w.Leaf("Label", With(Box("FMpercent_1", 4, 30, 80, 16), kWhite));
     w.Leaf("Label", With(Box("FMpercent_2", 96, 30, 80, 16), kWhite));
     w.Close();

@@ -361,7 +361,9 @@ void BuildStarterData(ArchiveWriter& archive)
                 entry.frames.push_back({uint32_t(textures.size()), 0, 0, int32_t(list.width), int32_t(list.height), 1});
                 textures.push_back(texture);
                 const SFrontDoorPicture frame{list.folder, list.name, list.width, list.height, list.colour(f), list.colour(f)};
-                archive.Add("UI\\" + texture, PngBytes(list.width, list.height, FrontDoorPixels(frame)));
+                archive.Add("UI\\" + texture, PngBytes(list.width, list.height,
+                                                       list.digits ? DigitFramePixels(list.width, list.height, uint32_t(f), list.colour(f))
+                                                                   : FrontDoorPixels(frame)));
             }
             pictures.push_back(entry);
         }
