@@ -1432,6 +1432,11 @@ shot shop-clothing
 xdotool mousemove 68 150  # the pointer onto the first coat's tile (its model zooms) and off again
 sleep 1
 shot shop-tile-hover
+# The zoomed coat (gold, 20001) still drawn: its grown view, moved up and left, stays on the screen.
+spot=$(shot_file)
+coat=$(python3 "$here/colour_spot.py" "$spot" ffc020 0 90 170 270 2>/dev/null)
+rm -f "$spot"
+[ -n "$coat" ] || fail "the hovered tile's coat is not drawn"
 xdotool mousemove 300 520
 sleep 1
 alive

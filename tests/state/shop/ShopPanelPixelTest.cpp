@@ -155,10 +155,10 @@ TEST_F(ShopPanelPixels, AFilledGoodsPage)
     if (std::getenv("QEL_DUMP"))
         testsupport::WritePng("/tmp/shop_page.png", 800, 600, px);
     const testsupport::SShopPlaces p;
-    // The tiles stand in two rows of four (112 x 164, 116 apart), 4 pixels into the list; a
+    // The tiles stand in two rows of four (112 x 164, 116 apart) from their place in the list; a
     // point of the empty old-price label shows the tile's picture, near its bottom colour.
     auto tileAt = [&](int tile, int dx, int dy) {
-        const int x = p.listX + 4 + (tile % 4) * 116 + dx, y = p.listY + 4 + (tile / 4) * 168 + dy;
+        const int x = p.listX + p.tileX + (tile % 4) * 116 + dx, y = p.listY + p.tileY + (tile / 4) * 168 + dy;
         return At(px, x, y);
     };
     for (int tile = 0; tile < 5; ++tile)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "2DControl/batch/2DElement.h"
 #include "state/shop/ShopFixture.h"
@@ -187,6 +188,45 @@ TEST_F(ShopTiles, HoverZoomsTheTileModelFrameByFrame)
     }
     EXPECT_EQ(model->m_scaleX, 1.0f);
     EXPECT_EQ(model->m_x, x);
+}
+
+// Each tile model fully zoomed (four steps, as a hover gives it) keeps its view on the screen:
+// a model's view that leaves it is not drawn, and the hovered goods would vanish. The layout's
+// goods, recommended and suit tiles all zoom.
+TEST_F(ShopTiles, EveryTileModelZoomedStaysOnTheScreen)
+{
+    MakeOwn();
+    Enter();
+    const struct {
+        const char* format;
+        int count;
+        CShopTileZoom::ESet set;
+    } sets[] = {{"avtnormal_%d", 8, CShopTileZoom::SET_GOODS},
+                {"rmd_avt_%d", 3, CShopTileZoom::SET_RECOMMEND},
+                {"avtsuit_%d", 2, CShopTileZoom::SET_SUIT}};
+    for (const auto& set : sets)
+        for (int i = 1; i <= set.count; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof(name), set.format, i);
+            Ctl2D::CCtlBase* show = Ctl(name);
+            ASSERT_NE(show, nullptr) << name;
+            CShopTileZoom zoom;
+            zoom.SavePlace(set.set, i - 1, *show);
+            zoom.Grow(set.set, i - 1);
+            Ctl2D::C2DElement* shows[CShopTileZoom::kMaxTiles] = {};
+            shows[i - 1] = show;
+            for (int step = 0; step < CShopTileZoom::kSteps; ++step)
+                zoom.StepSet(set.set, shows, set.count);
+            ASSERT_NEAR(show->m_scaleX, 1.28f, 1e-4) << name;
+            Ctl2D::SRectI view{0, 0, 0, 0};
+            show->LocalToScreen(&view);
+            const float w = float(show->m_localRect.right - show->m_localRect.left) * show->m_scaleX;
+            const float h = float(show->m_localRect.bottom - show->m_localRect.top) * show->m_scaleY;
+            EXPECT_GE(view.left, 0) << name;
+            EXPECT_GE(view.top, 0) << name;
+            EXPECT_LE(float(view.left) + w, 800.0f) << name;
+            EXPECT_LE(float(view.top) + h, 600.0f) << name;
+        }
 }
 
 } // namespace shoptilestest

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "2DControl/TestCtl.h"
 #include "2DControl/avtshow/CtlAvtShow.h"
 #include "data/catalog/ItemCatalog.h"
 #include "data/player/PlayerInfoMgr.h"
@@ -18,7 +19,9 @@
 #include "support/files/ImageFixtures.h"
 #include "support/render/PixelDisplay.h"
 #include "support/starter/StarterCatalogDress.h"
+#include "support/starter/ShopLayout.h"
 #include "support/starter/StarterDancers.h"
+#include "system/input/InputEvent.h"
 #include "ui/QelUIMgr.h"
 
 namespace shoptryonpixeltest {
@@ -127,6 +130,55 @@ TEST_F(ShopTryOnPixels, TheGoodsTilesShowTheirGoods)
         EXPECT_GT(testsupport::CountNearIn(px, tile, testsupport::StarterCatalogDressColour(page.item)), 600)
             << "the goods " << page.item << " in the first tile";
     }
+    Ctl2D::CCtlAvtShow::ReleaseSharedResources();
+}
+
+// The pointer on the first goods tile, the one nearest the screen's left edge, zooms its goods
+// over four steps of the zoom's clock: the view grows and moves up and left, and must stay on
+// the screen, since a model's view that leaves it is not drawn at all. The goods stay drawn,
+// bigger than before. The pointer comes through the UI manager's input as a player's does.
+TEST_F(ShopTryOnPixels, AHoveredTileZoomsItsGoodsAndKeepsThemDrawn)
+{
+    Ctl2D::CCtlAvtShow::CreateHierarchy();
+    m_fx->players->AddOrUpdatePlayer(Player("me", kMan), true, true);
+    auto* shop = new CStateShop;
+    uint32_t now = 5000;
+    shop->SetZoomClock([&now] { return now; });
+    m_fx->Enter(shop);
+    m_fx->clock->now += 3100; // the screen's fade-in
+    m_fx->Click("Shop_1");
+    Steps(*shop, CStateShop::kFillStepsPerPass);
+    Ctl2D::CCtlBase* fit = m_fx->ui->FindCtl("fitnormal_1");
+    auto* show = dynamic_cast<Ctl2D::CCtlAvtShow*>(m_fx->ui->FindCtl("avtnormal_1"));
+    ASSERT_NE(fit, nullptr);
+    ASSERT_NE(show, nullptr);
+    const testsupport::SShopPlaces p;
+    const uint32_t coat = testsupport::StarterCatalogDressColour(kCoat);
+    auto inList = [&](const std::vector<uint32_t>& px) {
+        return testsupport::CountNear(px, 0, 0, p.listX + p.listW, p.listY + p.listH, coat);
+    };
+    const std::vector<uint32_t> before = Frame(*shop);
+    ASSERT_EQ(before.size(), 800u * 600u);
+    const int shown = inList(before);
+    EXPECT_GT(shown, 600) << "the coat in the first tile";
+
+    Ctl2D::SPointF middle{float(fit->m_localRect.right - fit->m_localRect.left) / 2,
+                          float(fit->m_localRect.bottom - fit->m_localRect.top) / 2};
+    fit->LocalToScreenPoint(&middle);
+    m_fx->ui->OnInput(testctl::Mouse(INPUT_MOUSE_MOVE, int(middle.x) - 1, int(middle.y)));
+    m_fx->ui->OnInput(testctl::Mouse(INPUT_MOUSE_MOVE, int(middle.x), int(middle.y)));
+    for (int step = 0; step < 4; ++step) {
+        now += 15;
+        Steps(*shop, 1);
+    }
+    ASSERT_NEAR(show->m_scaleX, 1.28f, 1e-4) << "the hovered tile's model zoomed in four steps";
+    const std::vector<uint32_t> zoomed = Frame(*shop);
+    ASSERT_EQ(zoomed.size(), 800u * 600u);
+    if (std::getenv("QEL_DUMP"))
+        testsupport::WritePng("/tmp/shop_tile_hover.png", 800, 600, zoomed);
+    EXPECT_GT(show->GetLastViewport().left, -1) << "the zoomed view on the screen";
+    EXPECT_GT(show->GetLastViewport().top, -1) << "the zoomed view on the screen";
+    EXPECT_GT(inList(zoomed), shown * 5 / 4) << "the hovered coat drawn bigger (" << shown << " pixels before)";
     Ctl2D::CCtlAvtShow::ReleaseSharedResources();
 }
 

@@ -196,7 +196,7 @@ void GoodsTiles(SShopWriter& s, const SShopPlaces& p)
     OpenList(s, p, "normalwin");
     StyleRow(s, p, "SubItemType%d");
     for (int i = 1; i <= 8; ++i) {
-        const int x = 4 + ((i - 1) % 4) * 116, y = above + 4 + ((i - 1) / 4) * 168;
+        const int x = p.tileX + ((i - 1) % 4) * 116, y = above + p.tileY + ((i - 1) / 4) * 168;
         s.Open(N("normal_%d", i), x, y, 112, 164, "shop_tile");
         s.Leaf("AvtShow", N("avtnormal_%d", i), 2, 2, 108, 96);
         s.Over(N("fitnormal_%d", i), 2, 2, 108, 96);
@@ -218,18 +218,20 @@ void GoodsTiles(SShopWriter& s, const SShopPlaces& p)
     s.Close();
     OpenList(s, p, "suitwin");
     StyleRow(s, p, "SubSetItemType%d");
+    // The suits' models zoom as the goods' do: 36 pixels of 208 to the left at most, so the
+    // first suit stands 30 pixels into the list.
     for (int i = 1; i <= 2; ++i) {
-        const int x = 4 + (i - 1) * 232;
-        s.Open(N("suit_%d", i), x, above + 4, 228, 330, "shop_tile");
-        s.Leaf("AvtShow", N("avtsuit_%d", i), 2, 2, 224, 250);
-        s.Over(N("fitsuit_%d", i), 2, 2, 224, 250);
+        const int x = 30 + (i - 1) * 216;
+        s.Open(N("suit_%d", i), x, above + 4, 212, 330, "shop_tile");
+        s.Leaf("AvtShow", N("avtsuit_%d", i), 2, 2, 208, 250);
+        s.Over(N("fitsuit_%d", i), 2, 2, 208, 250);
         s.Button(N("buysuit_%d", i), 2, 256, 50, 20, "购买");
         s.Button(N("presentsuit_%d", i), 56, 256, 50, 20, "赠送");
         s.Button(N("shoppingsuitbag_%d", i), 110, 256, 50, 20, "购物车");
         s.Leaf("Window", N("suit_new_%d", i), 2, 2, 20, 12);
-        s.Label(N("namesuit_%d", i), 2, 280, 224, 14);
+        s.Label(N("namesuit_%d", i), 2, 280, 208, 14);
         s.Label(N("pricesuit_%d", i), 2, 296, 120, 14);
-        s.Label(N("lvsuit_%d", i), 130, 296, 90, 14);
+        s.Label(N("lvsuit_%d", i), 124, 296, 86, 14);
         s.Close();
     }
     s.Close();
@@ -249,8 +251,9 @@ void GoodsTiles(SShopWriter& s, const SShopPlaces& p)
     s.Close();
     s.Leaf("ScrollBarV", "shop_scroll", p.listX + p.listW + 2, p.listY, 14, p.listH);
     s.Leaf("ScrollBarV", "ela_shop_scroll", p.listX + p.listW + 2, p.listY, 14, p.listH);
+    // The recommended models zoom too, 12 pixels of 70 to the left at most.
     for (int i = 1; i <= 3; ++i) {
-        const int x = 8 + (i - 1) * 158;
+        const int x = 12 + (i - 1) * 156;
         s.Open(N("recommended_%d", i), x, 456, 154, 110, "shop_tile");
         s.Leaf("AvtShow", N("rmd_avt_%d", i), 2, 2, 70, 80);
         s.Over(N("rmd_fit_%d", i), 2, 2, 70, 80);

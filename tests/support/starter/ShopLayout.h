@@ -19,6 +19,11 @@ constexpr const char* kShopPopMenuMember = "StateCommunityHall\\PopMenu.xml";
 struct SShopPlaces {
     int panelX = 8, panelY = 34, panelW = 470, panelH = 28; // the tab panels (Exclusive ...)
     int listX = 8, listY = 112, listW = 470, listH = 340;    // normalwin, suitwin, Elaboratewin
+    // The first column of goods tiles, so far into the list that a hovered tile's model stays on
+    // the screen: its view grows and moves up and left by up to 0.175 of its size (19 pixels of
+    // 108), and a model's view that leaves the screen is not drawn at all. The tiles stand in two
+    // rows of four, 112 x 164, 116 and 168 apart.
+    int tileX = 10, tileY = 4;
 };
 constexpr uint32_t kShopBackColour = 0xFF1C2A44u;
 constexpr uint32_t kShopPanelColour = 0xFF6A3C8Cu;
