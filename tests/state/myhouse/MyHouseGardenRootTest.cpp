@@ -200,6 +200,10 @@ TEST_F(MyHouseGardenRoot, PotHarvestLogAndAFriendsWateringByMouse)
 {
     CTestPeer peer;
     myhousetest::ExpectHouseEntry(peer);
+    // A press the scene did not get is tried again 300 frames on, up to six times: on a loaded
+    // machine that takes longer than the entry's 30 s a step, so the peer waits as long as the
+    // tries may take (a guard against a hang, not a judgement).
+    peer.SetDefaultTimeout(180000);
     // The entry's answer is only kept; the bag: partner-team item 8 in use, hunting mark 1.
     peer.Send(GardenData(1, 9, 2));
     CMsg bag(7018);
