@@ -50,6 +50,28 @@ TEST_F(PlayerListMsgTest, UserListAddsNewPlayersAndUpdatesKnownOnes)
     EXPECT_EQ(k.m_itemIds3[10], 1); // the value goes only into added records
 }
 
+// Pages of one list add up, and a later list finds the players it names already stored: each
+// player has one record, the later data win, and only names not seen before are asked about.
+TEST_F(PlayerListMsgTest, UserListsInPagesAndAgainKeepOneRecordPerPlayer)
+{
+    Deliver(MakeUserList({{"Ann", 10}, {"Bo", 11}}, 1));
+    Deliver(MakeUserList({{"Cy", 12}}));
+    EXPECT_EQ(Order(), (std::vector<std::string>{"Ann", "Bo", "Cy"}));
+    SUserListEntry boLater{"bo", 40};
+    boLater.status = 7;
+    boLater.sortKey = 99;
+    Deliver(MakeUserList({boLater, {"Dee", 13}}, 1));
+    Deliver(MakeUserList({{"ANN", 10}, {"Cy", 12}}));
+    EXPECT_EQ(Order(), (std::vector<std::string>{"Ann", "Bo", "Cy", "Dee"}));
+    EXPECT_EQ(Stored("Bo").m_level, 40);
+    EXPECT_EQ(Stored("Bo").m_statusByte, 7);
+    EXPECT_EQ(Stored("Bo").m_sortKey, 99);
+    for (const char* name : {"Ann", "Bo", "Cy", "Dee"})
+        EXPECT_EQ(Stored(name).m_inUserList, 1) << name;
+    EXPECT_EQ(SentIds(), (Ids{14000, 14000, 14000, 14000}));
+    EXPECT_EQ(m_net->m_sent[3], CMsg(14000, "\x03\x00" "Dee", 5));
+}
+
 TEST_F(PlayerListMsgTest, ListsKeepTheirWholeEntriesAndRefuseImpossibleCounts)
 {
     const CMsg whole = MakeUserList({{"one"}, {"two"}, {"three"}});

@@ -74,6 +74,22 @@ protected:
         m.WriteString(name).Write(uint16_t(12)).Write(uint8_t(1)).Write(listFlag).Write(int32_t(0)).Write(fame);
         Deliver(m);
     }
+    // 2011 by hand: i32 count, u8 more to come, then per player: name (u16 length, bytes),
+    // u16 level, u8 gender 1, u8 list flag 1, u8 location 255, i32 mark item 0, u8 list byte 2,
+    // u8 list byte 1, i32 value, i32 sort key (all 0). The player information manager reads it
+    // first, then the lobby, as the router hands it on.
+    void UserList(uint8_t more, const std::vector<std::pair<std::string, uint16_t>>& players)
+    {
+        Bytes b = {uint8_t(players.size()), 0, 0, 0, more};
+        for (const auto& [name, level] : players) {
+            b.insert(b.end(), {uint8_t(name.size()), 0});
+            b.insert(b.end(), name.begin(), name.end());
+            b.insert(b.end(), {uint8_t(level), uint8_t(level >> 8), 1, 1, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        }
+        CMsg forRecords(2011, b.data(), b.size());
+        fx.players->OnNetMsg(&forRecords);
+        Deliver(CMsg(2011, b.data(), b.size()));
+    }
     CPlayerInfo* own = nullptr;
 };
 
@@ -309,6 +325,30 @@ TEST_F(Lobby, UserListPositionsAndExclusiveLists)
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->cells[4].colour, 0xff656565u);
     EXPECT_FALSE(fx.players->FindPlayer("a1")->m_inUserList);
+}
+
+// However the list arrives, every player present stands in the user list once: one who
+// entered before the list was whole, a list in two parts, and a later list with new data.
+TEST_F(Lobby, TheUserListShowsEachPlayerOnce)
+{
+    Enterer("early", 1);
+    UserList(1, {{"me", 20}, {"a", 21}});
+    EXPECT_EQ(Rows("AllUserList"), std::vector<std::string>{"early"});
+    UserList(0, {{"b", 22}, {"early", 12}});
+    const std::vector<std::string> everybody{"me", "early", "a", "b"};
+    EXPECT_EQ(Rows("AllUserList"), everybody);
+    UserList(0, {{"me", 20}, {"a", 21}, {"b", 30}, {"early", 12}});
+    EXPECT_EQ(Rows("AllUserList"), everybody);
+    EXPECT_EQ(fx.players->GetPlayerCount(), 4u);
+    std::string level;
+    ASSERT_TRUE(List("AllUserList")->GetItemText(3, 2, level));
+    EXPECT_EQ(level, "30");
+    // Entering and leaving go on from the made list.
+    Enterer("late", 1);
+    CMsg leave(2027);
+    leave.WriteString("a");
+    Deliver(leave);
+    EXPECT_EQ(Rows("AllUserList"), (std::vector<std::string>{"me", "early", "b", "late"}));
 }
 
 TEST_F(Lobby, EntryGreetingsByFame)

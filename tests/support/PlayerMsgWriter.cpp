@@ -122,10 +122,10 @@ CMsg MakeUserInfo(const SUserInfoSpec& s)
     return m;
 }
 
-CMsg MakeUserList(const std::vector<SUserListEntry>& entries)
+CMsg MakeUserList(const std::vector<SUserListEntry>& entries, uint8_t more)
 {
     CMsg m(2011);
-    m.Write(static_cast<int32_t>(entries.size())).Write(uint8_t(0));
+    m.Write(static_cast<int32_t>(entries.size())).Write(more);
     for (const SUserListEntry& e : entries) {
         m << e.name;
         m.Write(e.level).Write(e.gender).Write(e.listFlag).Write(e.status).Write(e.icon);

@@ -171,7 +171,8 @@ struct SPlayerCardSpec {
 CMsg MakePlayerCard(const SPlayerCardSpec& spec);
 
 CMsg MakeUserInfo(const SUserInfoSpec& spec);
-CMsg MakeUserList(const std::vector<SUserListEntry>& entries);
+// 2011; `more` non-zero says that a later part of the list follows.
+CMsg MakeUserList(const std::vector<SUserListEntry>& entries, uint8_t more = 0);
 CMsg MakeFriendList(int32_t result, const std::vector<SFriendEntry>& entries);
 // 2034, 2036, 2064: name, then result.
 CMsg MakeNameThenResult(uint16_t id, const std::string& name, int32_t result);

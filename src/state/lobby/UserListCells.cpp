@@ -103,6 +103,9 @@ bool ReadUserList(CMsg& msg, bool& waiting, const std::function<void(CCtlReportL
     CCtlReportList* list = lobbyui::List("AllUserList");
     if (waiting || !players || !list)
         return true;
+    // The rows are made again from the records, which already hold every player present: a
+    // player who entered before the list was whole, or a later answer, is not listed twice.
+    list->Clear();
     CPlayerInfoMgr::Iterator it;
     for (CPlayerInfo* p = players->FirstPlayer(it); p; p = players->NextPlayer(it)) {
         if (!p->m_inUserList)

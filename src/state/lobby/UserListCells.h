@@ -39,9 +39,9 @@ CPlayerInfo* ReadKnownPlayer(CMsg& msg, std::string& name);
 // Removes the all-user list's row of a player who left the channel and fits its scroll bar.
 void RemoveLeaverRow(Ctl2D::CCtlReportList* list, const std::string& name);
 
-// 2011 {i32, u8 waiting}: reads the waiting flag (false for a cut body); when it is 0, appends
-// a row to the all-user list for every present record, in the manager's order, and has `fill`
-// fill its columns.
+// 2011 {i32, u8 waiting}: reads the waiting flag (false for a cut body); when it is 0, empties
+// the all-user list and appends a row for every present record, in the manager's order, and
+// has `fill` fill its columns.
 bool ReadUserList(CMsg& msg, bool& waiting, const std::function<void(Ctl2D::CCtlReportList*, int, const CPlayerInfo&)>& fill);
 
 // The family list emptied for a refill. Null, with nothing changed, while the family data's

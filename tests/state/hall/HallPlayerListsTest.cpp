@@ -348,6 +348,31 @@ TEST_F(HallPlayerLists, ArrivalRowsByLoverAndDevice)
     EXPECT_EQ(Cell("AllUserList", 3, 4).text, "012");
 }
 
+// Asked again while the hall shows the list (the cohabit invitation asks for it), the list is
+// made again from the records: each player present keeps one row.
+TEST_F(HallPlayerLists, ALaterUserListShowsEachPlayerOnce)
+{
+    // 2011 by hand, read by the player information manager and then by the hall as the router
+    // hands it on: i32 count, u8 list-off, per player: name, u16 level, u8 sex, u8 keyboard,
+    // u8 location 255, i32 badge, u8, u8, i32, i32.
+    auto userList = [this](const std::vector<std::string>& names) {
+        Bytes b = {uint8_t(names.size()), 0, 0, 0, 0};
+        for (const std::string& name : names) {
+            const Bytes s = Str(name);
+            b.insert(b.end(), s.begin(), s.end());
+            b.insert(b.end(), {20, 0, 1, 1, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        }
+        CMsg forRecords(2011, b.data(), b.size());
+        fx->players->OnNetMsg(&forRecords);
+        Deliver(2011, b);
+    };
+    userList({"me", "A", "B"});
+    const std::vector<std::string> everybody{"me", "A", "B"};
+    EXPECT_EQ(Names("AllUserList"), everybody);
+    userList({"me", "B", "A"});
+    EXPECT_EQ(Names("AllUserList"), everybody);
+}
+
 TEST_F(HallPlayerLists, ListOffAddsNoRows)
 {
     Deliver(2011, {0, 0, 0, 0, 1});

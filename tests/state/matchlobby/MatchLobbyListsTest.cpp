@@ -134,6 +134,18 @@ TEST_F(MatchLobbyLists, EnteringPlayersWaitForTheUserList)
     EXPECT_EQ(Cell("AllUserList", 1, 1).picture, Pic("MatchLobby\\female.an"));
 }
 
+// A later whole list is made again from the records: nobody present is listed twice.
+TEST_F(MatchLobbyLists, ALaterUserListShowsEachPlayerOnce)
+{
+    AddPlayer("早到", true);
+    ListOpen();
+    Deliver(Entered("阿杰", 12, 1, 1));
+    const std::vector<std::string> everybody{"me", "早到", "阿杰"};
+    EXPECT_EQ(Names("AllUserList"), everybody);
+    ListOpen();
+    EXPECT_EQ(Names("AllUserList"), everybody);
+}
+
 TEST_F(MatchLobbyLists, EnteringRowsByDeviceLevelAndPlate)
 {
     ListOpen();
