@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "2DControl/CtlByName.h"
+#include "2DControl/buttons/CtlButton.h"
 #include "system/base/QelException.h"
 #include "system/input/InputEvent.h"
 
@@ -27,7 +28,7 @@ void CCtlTab::Initialize() {
         page->SetEnable(false);
     }
     if (m_buttons[0]) {
-        m_checked[0] = 1;
+        SetButtonOn(0, true);
         if (m_pages[0]) {
             m_pages[0]->SetVisible(true);
             m_pages[0]->SetEnable(true);
@@ -60,12 +61,12 @@ void CCtlTab::HideAllPages() {
 
 void CCtlTab::OnTabClick(int32_t code, ICtlInput* source, uintptr_t) {
     if (code == 1) {
+        // The check box has toggled itself already (its own handler comes first), so a click on
+        // the selected tab would un-press it and an earlier tab would stay pressed: exactly the
+        // clicked one is set on.
         CCtlBase* clicked = CtlFromInput(source);
         for (int32_t i = 0; i < kMaxTabs; ++i)
-            m_checked[i] = 0;
-        for (int32_t i = 0; i < kMaxTabs; ++i)
-            if (m_buttons[i] && m_buttons[i] == clicked)
-                m_checked[i] = 1;
+            SetButtonOn(i, m_buttons[i] && m_buttons[i] == clicked);
     }
     for (int32_t i = 0; i < kMaxTabs; ++i) {
         if (!m_buttons[i] || !m_pages[i])
@@ -73,6 +74,12 @@ void CCtlTab::OnTabClick(int32_t code, ICtlInput* source, uintptr_t) {
         m_pages[i]->SetVisible(m_checked[i] != 0);
         m_pages[i]->SetEnable(m_checked[i] != 0);
     }
+}
+
+void CCtlTab::SetButtonOn(int32_t index, bool on) {
+    m_checked[index] = on ? 1 : 0;
+    if (auto* box = dynamic_cast<CCtl3StateButton*>(m_buttons[index]))
+        box->SetCheck(on);
 }
 
 bool CCtlTab::OnInput(const SInputEvent& event) {

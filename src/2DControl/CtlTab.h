@@ -2,7 +2,8 @@
 // Turns check boxes and windows of a layout into tabs (layout node Tab): the check box
 // "<tab>Check<i>" selects the window "<tab>Window<i>", for i = 0..19 with gaps allowed. The tab
 // binds to them by name in its first frame and draws nothing of its own. A tab button's on
-// state (its checked and pushed look together) is kept here per index.
+// state is kept here per index and set on the check box too (its checked byte and pushed look
+// together), so exactly the selected tab's button looks pressed.
 #include <cstdint>
 
 #include "2DControl/CtlStatic.h"
@@ -32,6 +33,9 @@ public:
     void UpdateInput() override;
 
 private:
+    // Index is below kMaxTabs.
+    void SetButtonOn(int32_t index, bool on);
+
     CCtlBase* m_pages[kMaxTabs] = {};
     CCtlBase* m_buttons[kMaxTabs] = {};
     uint8_t m_checked[kMaxTabs] = {};
