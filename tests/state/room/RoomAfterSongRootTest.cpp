@@ -19,16 +19,12 @@
 #include "data/room/RoomSession.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
-#include "state/StateFactory.h"
 #include "state/gameplay/StateGameplay.h"
 #include "state/room/RoomPeerHarness.h"
 #include "state/room/StateRoom.h"
 #include "support/DemoRulesPeer.h"
-#include "support/HangGuard.h"
-#include "support/RoomMsgWriter.h"
 #include "support/RootTestUi.h"
 #include "support/net/TestPeer.h"
-#include "support/starter/StarterSong.h"
 #include "system/InstanceMgr.h"
 #include "ui/QelUIMgr.h"
 
@@ -154,9 +150,15 @@ class CWatchedSong : public CStateGameplay {
 public:
     void MainStep() override
     {
-        if (!roompeer::Guard())
-            return;
-        CStateGameplay::MainStep();
+        if (roompeer::Guard()) {
+            CStateGameplay::MainStep();
+            Watch();
+        }
+    }
+
+private:
+    void Watch()
+    {
         if (GetPlayPhase() >= PLAY_HUD && !g_seen.songTags) {
             const Ctl2D::CCtlLabel* first = NameLabel(0);
             const Ctl2D::CCtlLabel* second = NameLabel(1);
@@ -180,11 +182,7 @@ protected:
     {
         CRoomPeerTest::SetUp();
         g_seen = SSeen();
-        // The server configuration the demo's log-in hands over (the starter song on offer).
-        ASSERT_TRUE(testsupport::WriteStarterSong(m_cwd.Path()));
-        roompeer::Run().deadline = testsupport::HangGuardDeadline();
-        CStateFactory::Register(10, [] { return static_cast<IState*>(new CWatchedSong); });
-        roompeer::Run().onRoomAnswer = [](CRoomSession&) { testsupport::MakeDemoPlayerRecord(); };
+        ASSERT_TRUE(roompeer::PlayDemoSongsWith<CWatchedSong>(m_cwd.Path()));
     }
 };
 
@@ -193,17 +191,10 @@ TEST_F(RoomAfterSongRoot, TheSongsNamesGoWithItAndTheSeatsFormerPlayerLeavesNoNa
     CTestPeer peer;
     testsupport::CPeerLog log;
     ASSERT_TRUE(testsupport::LoadDemoRules(peer, log));
-    // The demo's room 1: the player at seat 0 and its host, 阿杰 at seat 1.
-    SIntoRoomSpec spec;
-    spec.header.roomNumber = 1;
-    spec.header.roomName = "新手乐园";
-    spec.header.songId = 16777316;
-    spec.header.localSeat = 0;
-    spec.header.hostSeat = 0;
-    spec.seats = {roompeer::SeatSpec(0, "新舞者", 1), roompeer::SeatSpec(1, "阿杰", 1)};
     peer.TrustInSettings();
     peer.SetDefaultTimeout(60000);
-    peer.Accept().Send(MakeIntoRoomAck(spec));
+    // The demo's room 1: the player at seat 0 and its host, 阿杰 at seat 1.
+    peer.Accept().Send(roompeer::DemoRoomOne({roompeer::SeatSpec(1, "阿杰", 1)}));
     roompeer::RunClient(peer, m_hooks);
 
     ASSERT_TRUE(g_seen.started);
