@@ -202,8 +202,9 @@ TEST_F(RoomAfterSongRoot, TheSongsNamesGoWithItAndTheSeatsFormerPlayerLeavesNoNa
     ASSERT_TRUE(g_seen.okPressed);
     ASSERT_EQ(g_seen.roomVisits, 2);
     ASSERT_TRUE(g_seen.coupleRoom);
-    // Before the song: the sixteen plates and the twelve bubbles of the playing seats, the
-    // player's name over his dancer. (阿杰's plate may show the demo's seat item in its place.)
+    // Before the song: the sixteen plates and the twelve bubbles of the playing seats (with the
+    // bubbles' own parts), the player's name over his dancer. (阿杰's plate may show the demo's
+    // seat item in its place.)
     EXPECT_GE(g_seen.firstRoom.controls, 16 + 12);
     EXPECT_EQ(Count(g_seen.firstRoom.texts, "新舞者"), 1);
     // Back from the song: the same, nothing of the song's.
