@@ -353,6 +353,7 @@ void CStateGameplay::ReleaseAll()
     m_pEggDanceSeq = nullptr;
     FreeIntroDisplays();
     StopUiEffects();
+    ReleaseSeatOverlays();
     // The displays listen on the track's engine: they go first.
     Free3DNotesShow();
     ReleaseScreenPanels();

@@ -146,6 +146,9 @@ public:
     // The song labels (name, level, tempo) of a song record; nothing for a null record.
     void ShowSongInfoOf(const SSongRecord* record);
     void CreateSeatOverlays();
+    // Takes the holders of the seat overlays (name labels, arrows, gift overlays) off the UI
+    // manager's seat overlays: those outlive the screen, and the next state (the room) draws them.
+    void ReleaseSeatOverlays();
 
     // Screen handlers (GameplayScreen.cpp), handed on through gameplay::ScreenHooks().
     void OnChatEnter(Ctl2D::CCtlEdit* edit, uintptr_t);

@@ -19,16 +19,12 @@
 #include "data/room/RoomSession.h"
 #include "net/Msg.h"
 #include "net/NetHandler.h"
-#include "state/StateFactory.h"
 #include "state/StateMgr.h"
 #include "state/gameplay/StateGameplay.h"
 #include "state/room/RoomPeerHarness.h"
 #include "state/room/StateRoom.h"
 #include "support/DemoRulesPeer.h"
-#include "support/HangGuard.h"
-#include "support/RoomMsgWriter.h"
 #include "support/net/PeerScript.h"
-#include "support/starter/StarterSong.h"
 #include "support/net/TestPeer.h"
 #include "system/InstanceMgr.h"
 
@@ -143,11 +139,7 @@ protected:
         g_earlierSong = false;
         g_ajieSeated = false;
         g_stopAtCoupleRoom = false;
-        // The server configuration the demo's log-in hands over (the starter song on offer).
-        ASSERT_TRUE(testsupport::WriteStarterSong(m_cwd.Path()));
-        roompeer::Run().deadline = testsupport::HangGuardDeadline();
-        CStateFactory::Register(10, [] { return static_cast<IState*>(new CWatchedSong); });
-        roompeer::Run().onRoomAnswer = [](CRoomSession&) { testsupport::MakeDemoPlayerRecord(); };
+        ASSERT_TRUE(roompeer::PlayDemoSongsWith<CWatchedSong>(m_cwd.Path()));
     }
 };
 
@@ -159,18 +151,12 @@ void PlayCoupleSongFromTheRoom(const SEntryHooks& hooks)
     if (!testsupport::LoadDemoRules(peer, log))
         return;
     // Room 1 of the demo, the player alone at seat 0 and its host.
-    SIntoRoomSpec spec;
-    spec.header.roomNumber = 1;
-    spec.header.roomName = "新手乐园";
-    spec.header.songId = 16777316;
-    spec.header.localSeat = 0;
-    spec.header.hostSeat = 0;
-    spec.seats = {roompeer::SeatSpec(0, "新舞者", 1)};
+    std::vector<SRoomSeatSpec> others;
     if (g_ajieSeated)
-        spec.seats.push_back(roompeer::SeatSpec(1, "阿杰", 1));
+        others.push_back(roompeer::SeatSpec(1, "阿杰", 1));
     peer.TrustInSettings();
     peer.SetDefaultTimeout(60000);
-    peer.Accept().Send(MakeIntoRoomAck(spec));
+    peer.Accept().Send(roompeer::DemoRoomOne(others));
     roompeer::RunClient(peer, hooks);
 
     EXPECT_TRUE(g_seen.chatSent);

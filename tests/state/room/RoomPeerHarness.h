@@ -23,7 +23,9 @@
 #include "support/RoomMsgWriter.h"
 #include "support/StarterRootTest.h"
 #include "support/CloseQuestion.h"
+#include "support/DemoRulesPeer.h"
 #include "support/net/TestPeer.h"
+#include "support/starter/StarterSong.h"
 #include "system/StateMgrAccess.h"
 #include "system/InstanceMgr.h"
 #include "system/QelMain.h"
@@ -133,6 +135,35 @@ inline SRoomSeatSpec SeatSpec(uint8_t seat, const char* name, uint8_t sex)
     s.player.name = name;
     s.player.sex = sex;
     return s;
+}
+
+// The demo's room 1 as the server lets the player in (3003): the player (新舞者, a man) at seat 0
+// and its host, and the further players given, the starter song chosen.
+inline CMsg DemoRoomOne(const std::vector<SRoomSeatSpec>& others)
+{
+    SIntoRoomSpec spec;
+    spec.header.roomNumber = 1;
+    spec.header.roomName = "新手乐园";
+    spec.header.songId = 16777316;
+    spec.header.localSeat = 0;
+    spec.header.hostSeat = 0;
+    spec.seats = {SeatSpec(0, "新舞者", 1)};
+    spec.seats.insert(spec.seats.end(), others.begin(), others.end());
+    return MakeIntoRoomAck(spec);
+}
+
+// The song of the demo's rules from the room: the server configuration the demo's log-in hands
+// over (the starter song on offer) written into `folder`, the demo player's own record made on
+// the room's answer, `Song` built for the song state (10), the run given the time a song takes.
+template <class Song>
+bool PlayDemoSongsWith(const std::string& folder)
+{
+    if (!testsupport::WriteStarterSong(folder))
+        return false;
+    Run().deadline = testsupport::HangGuardDeadline();
+    CStateFactory::Register(10, [] { return static_cast<IState*>(new Song); });
+    Run().onRoomAnswer = [](CRoomSession&) { testsupport::MakeDemoPlayerRecord(); };
+    return true;
 }
 
 inline void RunClient(CTestPeer& peer, const auto& hooks)

@@ -3,7 +3,7 @@
 // for an onlooker, the life bars of the room's kind), then the notes, the song's end, the first
 // dance segment once the music runs, the segment clock with its reports, item 14's half size
 // until the song-end dance, the own life bars and the time labels of phases 5 and 6.
-#include <initializer_list>
+#include <span>
 #include <string>
 
 #include "2DControl/CtlByName.h"
@@ -33,6 +33,8 @@ namespace coupleplayphases {
 constexpr uint8_t kItemSmall = 14;
 constexpr float kSmallScale = 0.5f;
 constexpr uint8_t kPlimoRoom = 2;
+constexpr const char* kPlimoLifeBar[] = {"PLIhp_progress", "PLIFullHp", "myPLIscore"};
+constexpr const char* kLifeBar[] = {"myhp_progress", "HpEft_Progress", "MyFullHp", "MyHpBack"};
 
 uint32_t GameNow(uint32_t fallback)
 {
@@ -97,10 +99,11 @@ void CStateGameplay::StartCoupleAtTime()
             note->SetShowTimeMark(1); // an onlooker's panel plays by itself
         note->StartPlay(0);
     }
+    // The life bar and score of the room's kind. Named lists: the array of an initializer list
+    // chosen by a condition lives only until the choice is made, and the loop read freed stack
+    // (the optimised client died here as the couple song began).
     const bool plimo = GameplayRoomValues().plimoFlag == kPlimoRoom;
-    for (const char* name : plimo ? std::initializer_list<const char*>{"PLIhp_progress", "PLIFullHp", "myPLIscore"}
-                                  : std::initializer_list<const char*>{"myhp_progress", "HpEft_Progress", "MyFullHp",
-                                                                       "MyHpBack"})
+    for (const char* name : plimo ? std::span<const char* const>(kPlimoLifeBar) : std::span<const char* const>(kLifeBar))
         gameplay::Show(name);
 }
 

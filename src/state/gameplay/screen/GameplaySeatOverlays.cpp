@@ -16,6 +16,7 @@
 #include "state/gameplay/StateGameplay.h"
 #include "system/files/Package.h"
 #include "ui/PicFolder.h"
+#include "ui/QelUIMgr.h"
 
 using namespace Ctl2D;
 using namespace gameplay::screen;
@@ -125,6 +126,30 @@ void CStateGameplay::CreateSeatOverlays()
     if (m_ui.overlayTransform->m_world)
         *m_ui.overlayTransform->m_world = plat::math::Matrix::Identity();
     m_ui.overlayCounter = 0;
+}
+
+void CStateGameplay::ReleaseSeatOverlays()
+{
+    // The seat overlays are the UI manager's and outlive every screen: what the song hung on them
+    // would stand over the room's dancers (at the song's last place) and pile up song by song.
+    // Deleting a holder deletes its name label, arrow, gift pictures and gift window, and drops
+    // their names from the UI manager's tables.
+    CQelUIMgr* ui = CQelUIMgr::Get();
+    for (int m = 0; m < 16; ++m) {
+        if (ui && m_pPlayerTag[m])
+            ui->DeleteSubLayerChild(m, m_pPlayerTag[m]);
+        m_pPlayerTag[m] = nullptr;
+    }
+    for (int k = 0; k < kSlots; ++k) {
+        if (ui && m_ui.giftHolder[k])
+            ui->DeleteSubLayerChild(k, m_ui.giftHolder[k]);
+        m_ui.giftHolder[k] = nullptr;
+        m_pNameLabel[k] = nullptr;
+        m_pSelfArrow[k] = nullptr;
+        m_ui.overlays.gift[k] = gameplay::SGiftOverlay{};
+        m_giftOverlay[k] = gameplay::SGiftScene{};
+    }
+    m_ui.overlays.giftTheme = 0;
 }
 
 void CStateGameplay::CreateGiftOverlays()
