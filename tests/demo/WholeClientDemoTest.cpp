@@ -418,6 +418,7 @@ SWalk* g_walk = nullptr;
 const char* const kFrameStep = "CRenderSysD3D::SwapBuffers";
 // A public chat line of the hall's lobby view (3011 is the channel lobby's and the room's).
 constexpr uint16_t kLobbyLine = 2012;
+constexpr const char* kNewMailQuestion = "尊敬的玩家，您的信箱中有新邮件，需要现在查看吗？";
 
 void EndClient()
 {
@@ -436,6 +437,13 @@ void Drive(CQelGameMgr::EEvent event, const char* name, bool)
         w.since = SDL_GetTicks64();
     if (w.person.Busy()) {
         w.person.Frame();
+        return;
+    }
+    // The hall's lobby view asks about unread mail whenever the own items are refreshed while no
+    // dialog is open, which may fall before or after a step's click as the frames come: a person
+    // answers No and goes on (no step of these walks waits for the question).
+    if (NoticeText() == kNewMailQuestion) {
+        w.person.Click("Dialog-No");
         return;
     }
     if (w.next >= w.steps.size())
