@@ -4,6 +4,7 @@
 // transform. Each holder sits in the UI sub-layer of its own index, so the overlays of slot k
 // draw in layer k. Everything starts hidden; the stage set-up and the frame show it.
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "2DControl/CtlLabel.h"
@@ -103,7 +104,7 @@ void CStateGameplay::CreateSeatOverlays()
     for (int k = 0; k < kSlots; ++k)
         m_ui.giftHolder[k] = NewHolder(*ui, k, SRectI{-50, 100, 50, 200});
     CreateGiftOverlays();
-    for (int m = 0; m < 16; ++m)
+    for (int m = 0; m < int(std::size(m_pPlayerTag)); ++m)
         m_pPlayerTag[m] = NewHolder(*ui, m, SRectI{-50, -50, 50, 0});
     for (int k = 0; k < kSlots; ++k) {
         m_pNameLabel[k] = NewLabel("empty.an", SRectI{-50, -50, 50, 0}, m_pPlayerTag[k]);
@@ -135,7 +136,7 @@ void CStateGameplay::ReleaseSeatOverlays()
     // Deleting a holder deletes its name label, arrow, gift pictures and gift window, and drops
     // their names from the UI manager's tables.
     CQelUIMgr* ui = CQelUIMgr::Get();
-    for (int m = 0; m < 16; ++m) {
+    for (int m = 0; m < int(std::size(m_pPlayerTag)); ++m) {
         if (ui && m_pPlayerTag[m])
             ui->DeleteSubLayerChild(m, m_pPlayerTag[m]);
         m_pPlayerTag[m] = nullptr;
